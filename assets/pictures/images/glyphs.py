@@ -28,27 +28,29 @@ OFF_CENTRE = {
 }
 WIDE = {"10": (0.093, 1.169), "W": (0.014, 1.016)}
 
+FONT_SIZE = 232
 PLUMPNESS = 2.5
 OUTLINE = 6
 BORDER = PLUMPNESS + OUTLINE
 
 
-def glyph(text, colours, middle, baseline, size, room):
-    """A plump, bevelled glyph, narrowed if it is wider than `room`."""
+def glyph(text, colours, middle, bottom, scale, room):
+    """A plump, bevelled glyph standing on `bottom`, narrowed if it is wider than `room`."""
     narrowing, anchor, shift = 1, "middle", OFF_CENTRE.get(text, 0)
     if text in WIDE:
         # The rasteriser misplaces centred text under an uneven scale, so these are set from their start.
         left, right = WIDE[text]
-        narrowing = min(1, room / (size * (right - left) + 2 * BORDER))
+        narrowing = min(1, room / scale / (FONT_SIZE * (right - left) + 2 * BORDER))
         anchor, shift = "start", (left + right) / 2
     top, foot = colours
-    height = size * (0.6 if text.islower() else CAP_HEIGHT)
+    height = FONT_SIZE * (0.6 if text.islower() else CAP_HEIGHT)
+    placing = f"translate({middle} {bottom - BORDER * scale}) scale({scale * narrowing:.3f} {scale})"
     plump = f'href="#glyph" stroke-width="{2 * PLUMPNESS}"'
     return f"""
-      <g transform="translate({middle} {baseline}) scale({narrowing:.3f} 1)" stroke-linejoin="round">
+      <g transform="{placing}" stroke-linejoin="round">
         <defs>
-          <text id="glyph" x="{-size * shift:.1f}" text-anchor="{anchor}"
-                font-family="Andika" font-weight="bold" font-size="{size}">{text}</text>
+          <text id="glyph" x="{-FONT_SIZE * shift:.1f}" text-anchor="{anchor}"
+                font-family="Andika" font-weight="bold" font-size="{FONT_SIZE}">{text}</text>
           <linearGradient id="paint" gradientUnits="userSpaceOnUse" x1="-20" y1="{-height}" x2="20" y2="0">
             <stop stop-color="{top}"/><stop offset="1" stop-color="{foot}"/>
           </linearGradient>
@@ -68,16 +70,16 @@ def glyph(text, colours, middle, baseline, size, room):
 
 def large(text, colours, room):
     """A numeral or capital that fills its canvas. Q is set smaller, to make room for its tail."""
-    size, baseline = (212, 165) if text == "Q" else (232, 183)
-    return svg(240, 200, glyph(text, colours, 120, baseline, size, room), scale=0.6)
+    bottom, scale = (174, 0.92) if text == "Q" else (191.5, 1)
+    return svg(240, 200, glyph(text, colours, 120, bottom, scale, room), scale=0.6)
 
 
 def capital(letter, colours):
-    return svg(180, 200, glyph(letter, colours, 90, 160 - BORDER, 192, 176), scale=0.5)
+    return svg(180, 200, glyph(letter, colours, 90, 160, 0.84, 176), scale=0.5)
 
 
 def small(letter, colours):
-    return svg(160, 200, glyph(letter, colours, 80, 160 - BORDER, 160, 156), scale=0.5)
+    return svg(160, 200, glyph(letter, colours, 80, 160, 0.7, 156), scale=0.5)
 
 
 def plate(text, colours):
@@ -89,7 +91,7 @@ def plate(text, colours):
             stroke-linecap="round"/>
       <g fill="#b98346">{nails}</g>
       <rect x="4" y="4" width="142" height="142" rx="22" fill="none" stroke="{INK}" stroke-width="4"/>
-      <g transform="translate(75 73) scale(.52)">{glyph(text, colours, 0, 83, 232, 200)}</g>"""
+      {glyph(text, colours, 75, 120, 0.52, 102)}"""
     return svg(150, 150, body, scale=0.65)
 
 

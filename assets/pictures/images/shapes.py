@@ -18,6 +18,16 @@ BLOB = (
 )
 SWATCH = "M-28-51H28Q51-51 51-28V28Q51 51 28 51H-28Q-51 51-51 28V-28Q-51-51-28-51Z"
 
+# A tint would colour a white highlight, so a glint is a thin patch that lets the pale layer below through.
+GLINTS = {
+    "circle": "M-63-22A67 67 0 0 1-24-62",
+    "square": "M-64-28V-56q0-8 8-8H-28",
+    "rectangle": "M-70-8V-27q0-8 8-8H-36",
+    "triangle": "M-3-41-24-4",
+    "blob": "M-27-5Q-24-22-8-27",
+    "swatch": "M-37-12V-20Q-37-37-20-37H-12",
+}
+
 # Neutral, so that a tint keeps its hue.
 SHADING = """
   <radialGradient id="shading" cx=".35" cy=".28" r=".9">
@@ -30,10 +40,14 @@ def centred(width, height, body, scale):
     return svg(width, height, f'<g transform="{placing}" stroke-linejoin="round">{body}</g>', scale)
 
 
-def tintable(outline, edge):
+def tintable(outline, glint, edge):
     return f"""{SHADING}
       <clipPath id="inside"><path d="{outline}"/></clipPath>
-      <g clip-path="url(#inside)">
+      <mask id="glint">
+        <path d="{outline}" fill="#fff"/>
+        <path d="{glint}" fill="none" stroke="#aaa" stroke-width="{2.2 * edge:.1f}" stroke-linecap="round"/>
+      </mask>
+      <g clip-path="url(#inside)" mask="url(#glint)">
         <path d="{outline}" fill="#d4d4d4"/>
         <path d="{outline}" transform="translate({-edge} {-2 * edge})" fill="url(#shading)"/>
       </g>
@@ -41,7 +55,7 @@ def tintable(outline, edge):
 
 
 def rim(outline, paint, width):
-    return f'<path d="{outline}" fill="{paint}" stroke="{paint}" stroke-width="{width}"/>'
+    return f'<path d="{outline}" fill="#fff" stroke="{paint}" stroke-width="{width}"/>'
 
 
 def dashed(outline, period):
@@ -57,8 +71,8 @@ def dashed(outline, period):
 def pictures():
     for name, outline in SHAPES.items():
         yield f"images/shape/{name}1.png", centred(200, 200, rim(outline, INK, 20), 0.7)
-        yield f"images/shape/{name}2.png", centred(200, 200, tintable(outline, 4), 0.7)
+        yield f"images/shape/{name}2.png", centred(200, 200, tintable(outline, GLINTS[name], 4), 0.7)
         yield f"images/shape/{name}3.png", centred(216, 160, dashed(outline, DASH_PERIODS[name]), 0.8)
-    yield "images/color/color1.png", centred(130, 130, tintable(BLOB, 3), 1)
-    yield "images/color/color2.png", centred(130, 130, rim(BLOB, "#fffdf3", 17), 1)
-    yield "images/vat/color3.png", centred(110, 110, tintable(SWATCH, 3), 1)
+    yield "images/color/color1.png", centred(130, 130, tintable(BLOB, GLINTS["blob"], 3), 1)
+    yield "images/color/color2.png", centred(130, 130, rim(BLOB, "#fff", 17), 1)
+    yield "images/vat/color3.png", centred(110, 110, tintable(SWATCH, GLINTS["swatch"], 3.6), 1)

@@ -19,7 +19,7 @@ def key(digit):
 
 
 def word(text):
-    return svg(180, 80, f'<text x="90" y="57" {FONT} font-size="52" fill="#5a32b8">{text}</text>', scale=0.5)
+    return svg(180, 80, f'<text x="90" y="57" {FONT} font-size="49" fill="#5a32b8">{text}</text>', scale=0.5)
 
 
 def pictures():

@@ -27,18 +27,18 @@ COVERS = {
     "edu12": ("Pearkin's", "Picnic", "pear", SUNNY),
     "edu13": ("Sunnick's", "Seasons", "sun", DAY),
     "edu14": ("Dottle", "Adds Up", "dice", MINT),
-    "story1": ("Dozy Old", "Moonkin", "moon", NIGHT),
+    "story1": ("Dozy Old", "Moonlo", "moon", NIGHT),
     "story2": ("Bobbet", "Sets Sail", "boat", SEA),
     "story3": ("Castle", "Tiddlum", "castle", BERRY),
     "story4": ("Toddle", "Toadstool", "toadstool", MINT),
-    "story5": ("Twinkum's", "Bedtime", "star", NIGHT),
+    "story5": ("Twinkit's", "Bedtime", "star", NIGHT),
     "story6": ("Tea with", "Spoutle", "teapot", SUNNY),
     "story7": ("Flurrin's", "Snow Day", "snowman", SNOW),
     "story8": ("Up Goes", "Kitterly", "kite", DAY),
     "other1": ("Zoomble", "Rockets", "rocket", NIGHT),
     "other2": ("Crumbkin", "Bakes", "cupcake", LILAC),
 }
-SPARKLES = (12, 16, 0.3), (92, 13, 0.22), (190, 15, 0.32), (144, 11, 0.16), (194, 66, 0.18)
+SPARKLES = (12, 16, 0.3), (92, 13, 0.22), (190, 15, 0.32), (144, 11, 0.16)
 
 
 def cover(first_line, second_line, motif, colours):
