@@ -13,7 +13,7 @@ FISH = (
 )
 FLOWER = (
     "".join(
-        f'<path d="M0 0C-42-24-20-49 0-49S42-24 0 0Z" transform="translate(0 3) rotate({turn})" '
+        f'<path d="M0 0-15-21C-27-39-12-50 0-50S27-39 15-21Z" transform="translate(0 3) rotate({turn})" '
         'fill="url(#pink)"/>'
         for turn in range(0, 360, 72)
     )
@@ -65,7 +65,7 @@ def card(motif, amount):
     """The foot of the card stays clear for the number plate."""
     rows, pitch = CARD_LAYOUTS[amount]
     places = grid(rows, 96, 43) if amount == 5 else grid(rows, pitch, max(pitch, 44))
-    return svg(154, 180, scatter(motif, places, (77, 69), pitch * 0.85, 1.3 + pitch / 45), 0.65)
+    return svg(154, 180, scatter(motif, places, (77, 69), pitch * 0.83, 1.3 + pitch / 45), 0.65)
 
 
 def pearls(amount):

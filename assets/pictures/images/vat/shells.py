@@ -107,7 +107,7 @@ class Valve:
 
     def ears(self):
         x, y = self.hinge
-        reach, rise = self.radii[0] * 0.46, self.radii[0] * 0.42
+        reach, rise = self.radii[0] * 0.48, self.radii[0] * 0.5
         return (
             f'<path d="M{x - reach * 0.85} {y - rise}L{x - reach} {y - 6}q-1 6 6 6H{x + reach - 6}q7 0 6-6'
             f'L{x + reach * 0.85} {y - rise}Z" fill="{self.colours.main}" stroke="{INK}"/>'
@@ -147,7 +147,7 @@ class Valve:
         )
 
 
-def dish(centre, radii, depth, colours):
+def dish(centre, radii, depth, colours, floor):
     """The lower valve of an open shell, seen from the front: (its hollow, its ribbed front wall)."""
     (x, y), (half, rise), ribs = centre, radii, 9
 
@@ -171,7 +171,7 @@ def dish(centre, radii, depth, colours):
         for rib in range(1, ribs)
     )
     hollow = (
-        glow("hollow", (x, y + 4), half, [(0.3, colours.pale, 1), (1, colours.main, 1)], rise / half * 1.2)
+        glow("hollow", (x, y + 4), half, [(0.3, floor, 1), (1, colours.main, 1)], rise / half * 1.2)
         + f'<path d="M{xy(lip(0))}a{half} {rise} 0 0 1 {2 * half} 0Q{x} {y + depth * 1.6} {xy(lip(0))}Z" '
         f'fill="url(#hollow)" stroke="{INK}"/>'
     )
@@ -185,12 +185,12 @@ def dish(centre, radii, depth, colours):
 
 
 def snail_shell():
-    """A banded whorl that doubles with every turn and opens to the lower right."""
-    centre, size, mouth_angle, step = (68, 49), 67, radians(58), pi / 9
+    """A banded whorl that widens with every turn and opens to the lower right."""
+    centre, size, mouth_angle, step = (66, 47), 70, radians(52), pi / 9
 
     def whorl(back, share=1):
         """The point `back` radians from the mouth, from the inner seam (share 0) to the outer edge (1)."""
-        radius = size * exp(-0.125 * back) * (0.456 + 0.544 * share)
+        radius = size * exp(-0.15 * back) * (0.39 + 0.61 * share)
         return centre[0] + radius * cos(mouth_angle + back), centre[1] + radius * sin(mouth_angle + back)
 
     def trace(start, end, share=1):
@@ -204,22 +204,22 @@ def snail_shell():
             f"Q{xy(whorl(start + 0.22, 0.5))} {xy(whorl(start))}Z"
         )
 
-    bands = "".join(band(step * (1 + 2 * i)) for i in range(19))
-    mouth = f'transform="translate({xy(whorl(0, 0.48))}) rotate(58)"'
+    bands = "".join(band(step * (1 + 2 * i)) for i in range(15))
+    mouth = f'transform="translate({xy(whorl(0, 0.48))}) rotate(52)"'
     return (
         f'<path d="M{trace(0, 2 * pi)}Z" fill="url(#cream)"/><path d="{bands}" fill="#f58a45"/>'
         f'<path d="M{trace(0.2, 4 * pi, 0.1)}" fill="none" stroke="#a8452c" stroke-width="6" opacity=".2"/>'
         f'<path d="M{trace(2.2, 3.5, 0.66)}" fill="none" stroke="#fff" stroke-width="5" opacity=".8"/>'
-        f'<path d="M{trace(0, 6.2 * pi)}" fill="none" stroke="{INK}"/>'
-        f'<g {mouth}><ellipse rx="21" ry="14" fill="url(#pink)" stroke="{INK}"/>'
-        f'<ellipse cy="1" rx="13" ry="7" fill="#a83c63"/></g>'
+        f'<path d="M{trace(0, 5 * pi)}" fill="none" stroke="{INK}"/>'
+        f'<g {mouth}><ellipse rx="23.5" ry="15" fill="url(#pink)" stroke="{INK}"/>'
+        f'<ellipse cy="1" rx="15" ry="8" fill="#a83c63"/></g>'
     )
 
 
 def picture_shells():
     """The shell that shows a picture, and the same one shut."""
     lid = Valve((110, 103), (97, 92), 200, ROSE, ribs=11, spread=128)
-    hollow, front = dish((110, 184), (92, 17), 33, ROSE)
+    hollow, front = dish((110, 184), (92, 17), 33, ROSE, floor=ROSE.pale)
     yield "somo", svg(220, 220, outlined(lid.inside("#fffdf8", "#ffdbe6") + hollow + front, 3.5), 0.7)
     shut = Valve((106, 103), (95, 92), 216, ROSE, ribs=11, spread=122)
     yield "sodong", svg(220, 220, outlined(shut.ears() + shut.outside(), 3.5), 0.7)
@@ -244,8 +244,8 @@ def pearl_dish():
 def pearl_clam():
     """An open clam, and a copy of its front wall to lay over the pearl inside."""
     lid = Valve((116, 68), (82, 58), 132, LILAC, spread=120, wave=0.13)
-    hollow, front = dish((116, 131), (92, 23), 33, LILAC._replace(pale="#8a5fdd"))
-    front = outlined(dish((116, 131), (92, 23), 33, LILAC)[1], 3.1)
+    hollow, front = dish((116, 131), (92, 23), 33, LILAC, floor=LILAC.deep)
+    front = outlined(front, 3.1)
     yield "voso3", svg(230, 220, outlined(lid.inside("#e2cdff", "#b994f5") + hollow, 3.1) + front, 0.8)
     lip = f'<svg y="20" width="200" height="30" viewBox="20 138 200 30">{front}</svg>'
     yield "manhghepngoctrai", svg(200, 60, lip, 0.8)
@@ -257,7 +257,7 @@ def single_shells():
     yield "voso", svg(176, 160, outlined(on_its_side, 3.5), 0.7)
     small = Valve((65, 57), (56, 48), 116, ROSE, ribs=7, spread=110, wave=0.16)
     yield "dem_voso", svg(130, 120, outlined(small.ears() + small.outside(), 4.4), 0.6)
-    yield "dem_vooc", svg(130, 120, outlined(snail_shell(), 4.4), 0.6)
+    yield "dem_vooc", svg(130, 120, outlined(snail_shell(), 4), 0.6)
 
 
 def pictures():

@@ -4,7 +4,7 @@ from math import copysign, cos, dist, pi, sin
 
 from drawing import INK, svg
 
-LOBES = 11
+LOBES = 12
 
 
 def cloud(centre, radii):
@@ -16,7 +16,7 @@ def cloud(centre, radii):
     ]
     path = f"M{dents[-1][0]:.1f} {dents[-1][1]:.1f}"
     for start, end in zip(dents[-1:] + dents, dents):
-        radius = dist(start, end) * (0.5 + dist(start, end) / 420)
+        radius = dist(start, end) * (0.46 + dist(start, end) / 620)
         path += f"A{radius:.1f} {radius:.1f} 0 0 1 {end[0]:.1f} {end[1]:.1f}"
     return f'<path d="{path}Z"/>'
 
@@ -30,7 +30,7 @@ def thought(centre, radii, puffs, outline):
 
 
 def pictures():
-    to_the_left = thought((160, 102), (140, 84), [(78, 226, 21), (47, 266, 14), (23, 295, 9)], 3.6)
+    to_the_left = thought((160, 102), (136, 80), [(78, 226, 21), (47, 266, 14), (23, 295, 9)], 3.6)
     yield "images/vat/think.png", svg(320, 310, to_the_left, 0.65)
-    to_the_right = thought((170, 116), (147, 96), [(250, 254, 23), (284, 295, 16), (312, 324, 10)], 5)
+    to_the_right = thought((170, 116), (144, 91), [(250, 254, 23), (284, 295, 16), (312, 324, 10)], 5)
     yield "images/vat/think_of.png", svg(340, 340, to_the_right, 0.45)
