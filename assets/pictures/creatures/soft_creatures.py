@@ -1,0 +1,159 @@
+"""Jellyfish, octopuses, a coral and a sea urchin: round bodies with arms that curl as they sway."""
+
+from math import cos, radians, sin
+
+from drawing import INK, sheet
+
+STEPS = 28
+
+
+def placed(body, x, y, size=1, line=2.5):
+    return (
+        f'<g transform="translate({x} {y}) scale({size})" stroke="{INK}" stroke-width="{line / size:.2f}" '
+        f'stroke-linejoin="round" stroke-linecap="round">{body}</g>'
+    )
+
+
+def face(y, size, laughing):
+    name = "creature-face-laughing" if laughing else "creature-face"
+    return f'<use href="#{name}" transform="translate(0 {y}) scale({size})"/>'
+
+
+def course(x, y, length, heading):
+    """(x, y, angle) along an arm. `heading` maps 0..1 along it to degrees, 0 down and 90 right."""
+    for step in range(STEPS + 1):
+        angle = radians(heading(step / STEPS))
+        yield x, y, angle
+        x, y = x + sin(angle) * length / STEPS, y + cos(angle) * length / STEPS
+
+
+def arm(x, y, length, heading, root, tip):
+    """An arm that tapers from the radius `root` to a round `tip`."""
+    left, right = [], []
+    for step, (x, y, angle) in enumerate(course(x, y, length, heading)):
+        radius = root + (tip - root) * step / STEPS
+        across, down = cos(angle) * radius, -sin(angle) * radius
+        left.append(f"{x - across:.2f} {y - down:.2f}")
+        right.insert(0, f"{x + across:.2f} {y + down:.2f}")
+    return f'<path d="M{" ".join(left)}A{tip} {tip} 0 0 0 {"L".join(right)}Z"/>'
+
+
+def fused(shapes, paint, line):
+    """Shapes under one outline and one light, so that no line crosses a join."""
+    return (
+        f'<radialGradient id="whole-{paint}" href="#{paint}" gradientUnits="userSpaceOnUse" '
+        'cx="-18" cy="-30" r="125"/>'
+        f'<g stroke-width="{2 * line}">{shapes}</g><g stroke="none" fill="url(#whole-{paint})">{shapes}</g>'
+    )
+
+
+def jellyfish(paint, frill, reach, sway):
+    """The top of the bell is at the origin and keeps still, for things rest on it."""
+
+    def tentacle(x, length):
+        def heading(t):
+            return x * (0.1 if sway else 0.3) + 42 * sin(t * 7.5 + sway * 2.6) * min(1, 3 * t)
+
+        return arm(x * (0.9 if sway else 1), 56, reach * length, heading, 5.5, 3.2)
+
+    tentacles = "".join(tentacle(*one) for one in ((-25, 0.86), (25, 0.86), (-8.5, 1), (8.5, 1)))
+    return (
+        f'<g fill="{frill}">{tentacles}</g><g transform="scale({"0.93 1.07" if sway else 1})">'
+        f'<path d="M-40 52c-7 12 8 17 15 9q8 10 17 1q8 9 16 0q9 9 17-1c7 8 22 3 15-9Z" fill="{frill}"/>'
+        f'<path d="M0 0C26 0 43 19 43 43Q43 55 32 56Q0 60-32 56Q-43 55-43 43C-43 19-26 0 0 0Z" '
+        f'fill="url(#{paint})"/></g>'
+        '<use href="#creature-shine" transform="translate(-22 15) scale(.75)"/>'
+        '<g fill="#fff" stroke="none" opacity=".45"><circle cx="17" cy="12" r="3.5"/>'
+        f'<circle cx="26" cy="19" r="2.2"/></g>{face(33 if sway else 31, 0.8, sway)}'
+    )
+
+
+def octopus(paint, sucker, sway, line):
+    def arms(side):
+        lift = sway * side
+        for x, y, length, start, curl in (
+            (24, 14, 66, 66 + 12 * lift, 150 + 20 * lift),
+            (20, 24, 68, 26 + 6 * lift, 125 - 40 * lift),
+            (8, 28, 52, 2, 85 + 35 * lift),
+        ):
+            yield side * x, y, length, lambda t, start=start, curl=curl: side * (start + curl * t**2)
+
+    six = [*arms(-1), *arms(1)]
+    head = '<path d="M0-66C30-66 49-45 49-19C49 0 41 11 34 20Q0 52-34 20C-41 11-49 0-49-19C-49-45-30-66 0-66Z"/>'
+    suckers = "".join(
+        f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{radius}"/>'
+        for one in six
+        for (x, y, _), radius in zip(list(course(*one))[14::5], (3, 2.5, 2))
+    )
+    return (
+        fused("".join(arm(*one, 11.5, 4.6) for one in six) + head, paint, line)
+        + f'<g fill="{sucker}" stroke="none">{suckers}<circle cx="20" cy="-48" r="5" opacity=".6"/>'
+        '<circle cx="32" cy="-38" r="3" opacity=".6"/></g>'
+        f'<use href="#creature-shine" x="-26" y="-45"/>{face(-12, 1.08, sway)}'
+    )
+
+
+def coral(sway):
+    lean = 9 if sway else -7
+
+    def branch(x, y, length, start, bend, root):
+        return arm(x, y, length, lambda t: 180 - start - (bend + 2 * lean) * t, root, 7)
+
+    branches = "".join(
+        branch(*one)
+        for one in (
+            (0, 0, 66, 0, 0, 12),
+            (-12, 6, 66, -42, 34, 11),
+            (12, 6, 66, 42, -34, 11),
+            (-18, 26, 50, -88, 72, 10),
+            (18, 26, 50, 88, -72, 10),
+            (lean / 4, -30, 24, -48, 10, 6.5),
+            (lean / 3, -36, 22, 50, -10, 6.5),
+        )
+    )
+    trunk = '<path d="M0-12C24-12 36 4 35 26C34 42 28 50 32 62H-32C-28 50-34 42-35 26C-36 4-24-12 0-12Z"/>'
+    pores = "".join(
+        f'<circle cx="{x + lean * (20 - y) / 110:.1f}" cy="{y}" r="2.6"/>'
+        for x, y in ((0, -22), (0, -50), (-30, -16), (30, -16), (-38, -34), (38, -34), (-47, 16), (47, 16))
+    )
+    return (
+        fused(branches + trunk, "orange", 3.3)
+        + f'<g fill="#ffe9c4" stroke="none">{pores}</g>{face(19, 0.88, sway)}'
+        '<path d="M-44 72C-52 60-34 52-22 57C-10 52 8 53 18 57C34 50 52 60 44 72Z" fill="url(#grey)"/>'
+    )
+
+
+def urchin(sway):
+    def spine(index):
+        length = 50 if (index + (sway > 0)) % 2 else 44
+        return arm(0, 0, length, lambda t: index * 20 + 7 * sway * t, 13, 2.2)
+
+    mouth = '<use href="#laugh" y="16"/>' if sway else ""
+    lips = "M-10 10Q0 13 10 10 8 24 0 24T-10 10Z" if sway else "M-9 14Q0 23 9 14"
+    return (
+        f'<g stroke="#0b0b0f">{fused("".join(map(spine, range(18))), "creature-black", 1.2)}</g>'
+        '<circle r="35" fill="url(#creature-black)" stroke="none"/>'
+        '<use href="#creature-shine" transform="translate(-17 -23) scale(.6)" opacity=".6"/>'
+        + "".join(
+            f'<ellipse cx="{x}" cy="-5" rx="11" ry="13" fill="#fff" stroke="none"/>'
+            f'<ellipse cx="{x + 1}" cy="-4" rx="6.5" ry="8" fill="#111" stroke="none"/>'
+            f'<circle cx="{x + 3.5}" cy="-7.5" r="2.8" fill="#fff" stroke="none"/>'
+            for x in (-13, 13)
+        )
+        + f'{mouth}<path d="{lips}" fill="none" stroke="#fff" stroke-width="2.4"/>'
+    )
+
+
+def pictures():
+    two, three = (0, 1), (0, 1, -1)
+    families = {
+        "consua": (93, 136, [placed(jellyfish("violet", "#dcc6ff", 77, s), 46.5, 2) for s in two]),
+        "consua1": (115, 154, [placed(jellyfish("pink", "#ffd9e4", 52, s), 57.5, 19, 1.08, 2.8) for s in two]),
+        "bachtuot": (171, 164, [placed(octopus("violet", "#e6d6ff", s, 3.3), 85.5, 76) for s in two]),
+        "goccay": (145, 154, [placed(coral(s), 72.5, 79, 1, 3.3) for s in two]),
+        "pink": (116, 115, [placed(jellyfish("pink", "#ff9fbf", 46, s), 58, 4, 1.04, 2.8) for s in three]),
+        "purple": (116, 115, [placed(octopus("creature-purple", "#d5a0ee", s, 4), 58, 53, 0.67) for s in three]),
+        "black": (116, 115, [placed(urchin(s), 58, 57.5) for s in three]),
+    }
+    for name, (width, height, frames) in families.items():
+        yield f"images/vat/{name}.png", sheet(width, height, frames)
