@@ -1,4 +1,4 @@
-"""Pictures of an amount: so many fish, flowers, shells, starfish or pearls, in rows that are easy to count."""
+"""Pictures of an amount: so many fish, flowers, shells, starfish or pearls, in rows easy to count."""
 
 from drawing import INK, svg
 
@@ -52,7 +52,8 @@ def grid(rows, across, down):
 
 def scatter(motif, places, centre, size, outline):
     things = "".join(
-        f'<g transform="translate({centre[0] + x:.1f} {centre[1] + y:.1f}) scale({size / 100:.3f})">{motif}</g>'
+        f'<g transform="translate({centre[0] + x:.1f} {centre[1] + y:.1f}) scale({size / 100:.3f})">'
+        f'{motif}</g>'
         for x, y in places
     )
     return (

@@ -14,7 +14,6 @@ class Colours(NamedTuple):
 
 
 ROSE = Colours("#fff0e6", "#ff9db8", "#dd4f85")
-CORAL = Colours("#fff3d9", "#ffa573", "#e2623f")
 LILAC = Colours("#f8ecff", "#bd9af7", "#7f52d6")
 LAGOON = Colours("#effff6", "#6fdccb", "#1c979b")
 IVORY = Colours("#fffdf6", "#ffe3d0", "#e39a86")
@@ -167,7 +166,8 @@ def dish(centre, radii, depth, colours, floor):
         f"S{x - half + 4} {y + depth * 0.75} {xy(lip(0))}Z"
     )
     grooves = "".join(
-        f"M{xy(lip(rib))}Q{lip(rib)[0]:.1f} {keel(rib)[1] - 4:.1f} {xy(between(keel(rib), (x, y + depth), 0.2))}"
+        f"M{xy(lip(rib))}Q{lip(rib)[0]:.1f} {keel(rib)[1] - 4:.1f} "
+        f"{xy(between(keel(rib), (x, y + depth), 0.2))}"
         for rib in range(1, ribs)
     )
     hollow = (
@@ -175,10 +175,12 @@ def dish(centre, radii, depth, colours, floor):
         + f'<path d="M{xy(lip(0))}a{half} {rise} 0 0 1 {2 * half} 0Q{x} {y + depth * 1.6} {xy(lip(0))}Z" '
         f'fill="url(#hollow)" stroke="{INK}"/>'
     )
+    shading = [(0, colours.pale, 1), (0.4, colours.main, 1), (1, colours.deep, 1)]
     front = (
-        glow("wall", (x - 25, y), half * 1.4, [(0, colours.pale, 1), (0.4, colours.main, 1), (1, colours.deep, 1)])
+        glow("wall", (x - 25, y), half * 1.4, shading)
         + f'<clipPath id="on-wall"><path d="{wall}"/></clipPath><path d="{wall}" fill="url(#wall)"/>'
-        f'<path d="{grooves}" clip-path="url(#on-wall)" fill="none" stroke="{colours.deep}" stroke-width="2.2"/>'
+        f'<path d="{grooves}" clip-path="url(#on-wall)" '
+        f'fill="none" stroke="{colours.deep}" stroke-width="2.2"/>'
         f'<path d="{wall}" fill="none" stroke="{INK}"/>'
     )
     return hollow, front
@@ -237,7 +239,7 @@ def pearl_dish():
     """A half-shell for pearls, and the numbered shell that is laid over it."""
     half = Valve((110, 72), (97, 63), 141, LAGOON, ribs=11, spread=135, fullness=0.9, wave=0.1)
     yield "nuavoso", svg(220, 144, outlined(half.ears() + half.inside("#35b5b5", "#1c8d9c"), 3.5), 0.7)
-    cover = Valve((70, 57), (63.5, 51), 127, LAGOON, ribs=11, spread=126, fullness=0.88, wave=0.09)
+    cover = Valve((70, 58), (63.5, 52), 127, LAGOON, ribs=11, spread=134, fullness=0.85, wave=0.09)
     yield "voso2", svg(140, 130, outlined(cover.ears() + cover.outside((70, 50)), 2.3), 1.1)
 
 

@@ -14,7 +14,8 @@ LIGHT = (
 
 def grain(left, top, width, height, row):
     """A few long lines and a knot, differently placed on each plank."""
-    start, knot = left + width * (0.08, 0.42, 0.2, 0.5)[row % 4], left + width * (0.8, 0.17, 0.7, 0.26)[row % 4]
+    start = left + width * (0.08, 0.42, 0.2, 0.5)[row % 4]
+    knot = left + width * (0.8, 0.17, 0.7, 0.26)[row % 4]
     reach = width * 0.18
     return (
         f'<g fill="none" stroke="{GRAIN}" stroke-width="1.8" opacity=".17">'
@@ -60,7 +61,8 @@ def framed(width, height, border, count, tones):
     """Planks within a darker frame that fills the canvas."""
     inner = f'x="{border}" y="{border}" width="{width - 2 * border}" height="{height - 2 * border}" rx="12"'
     return (
-        f'<rect x="2" y="2" width="{width - 4}" height="{height - 4}" rx="22" fill="url(#brown)" stroke="{INK}"/>'
+        f'<rect x="2" y="2" width="{width - 4}" height="{height - 4}" rx="22" '
+        f'fill="url(#brown)" stroke="{INK}"/>'
         f'<clipPath id="frame"><rect {inner}/></clipPath><g clip-path="url(#frame)">'
         f"{planking(-20, 0, width + 40, height, count, tones)}</g>"
         f'<rect {inner} fill="none" stroke="#74421f" stroke-width="2"/>'
@@ -80,13 +82,15 @@ def rope(x, length):
 def post(x, top, foot):
     return (
         f'<path d="M{x - 17} {top}V{foot - 6}q17 9 34 0V{top}Z" fill="url(#brown)" stroke="{INK}"/>'
-        f'<path d="M{x - 16} {top + 12}h32" stroke="{INK}" stroke-width="16" stroke-linecap="butt" opacity=".2"/>'
+        f'<path d="M{x - 16} {top + 12}h32" stroke="{INK}" stroke-width="16" '
+        f'stroke-linecap="butt" opacity=".2"/>'
         f'<path d="M{x - 6} {top + 26}v24m12-14v26" stroke="#74421f" stroke-width="2" opacity=".5"/>'
     )
 
 
 def weed(x, y, size):
-    return f'<use href="#prop-weed" transform="translate({x} {y}) scale({size})" stroke-width="{2.2 / size:.1f}"/>'
+    place = f"translate({x} {y}) scale({size})"
+    return f'<use href="#prop-weed" transform="{place}" stroke-width="{2.2 / size:.1f}"/>'
 
 
 def board(width, height, body, scale=1):

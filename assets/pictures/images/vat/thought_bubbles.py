@@ -7,12 +7,16 @@ from drawing import INK, svg
 LOBES = 12
 
 
+def plump(share):
+    return copysign(abs(share) ** 0.85, share)
+
+
 def cloud(centre, radii):
     """Round lobes of slightly uneven size around a plump oval."""
     angles = [2 * pi * (lobe + 0.12 * sin(lobe * 2.4)) / LOBES + 0.14 for lobe in range(LOBES)]
     dents = [
-        [middle + radius * copysign(abs(part) ** 0.85, part) for middle, radius, part in zip(centre, radii, parts)]
-        for parts in ((cos(angle), sin(angle)) for angle in angles)
+        (centre[0] + radii[0] * plump(cos(angle)), centre[1] + radii[1] * plump(sin(angle)))
+        for angle in angles
     ]
     path = f"M{dents[-1][0]:.1f} {dents[-1][1]:.1f}"
     for start, end in zip(dents[-1:] + dents, dents):
@@ -22,7 +26,7 @@ def cloud(centre, radii):
 
 
 def thought(centre, radii, puffs, outline):
-    trail = "".join(f'<ellipse cx="{x}" cy="{y}" rx="{size}" ry="{size * 0.85:.1f}"/>' for x, y, size in puffs)
+    trail = "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.85:.1f}"/>' for x, y, r in puffs)
     return (
         f'<g fill="url(#white)" stroke="{INK}" stroke-width="{outline}" stroke-linejoin="round">'
         f"{cloud(centre, radii)}{trail}</g>"
@@ -30,7 +34,7 @@ def thought(centre, radii, puffs, outline):
 
 
 def pictures():
-    to_the_left = thought((160, 102), (136, 80), [(78, 226, 21), (47, 266, 14), (23, 295, 9)], 3.6)
+    to_the_left = thought((160, 104), (136, 78), [(78, 226, 21), (47, 266, 14), (23, 295, 9)], 3.6)
     yield "images/vat/think.png", svg(320, 310, to_the_left, 0.65)
     to_the_right = thought((170, 116), (144, 91), [(250, 254, 23), (284, 295, 16), (312, 324, 10)], 5)
     yield "images/vat/think_of.png", svg(340, 340, to_the_right, 0.45)
