@@ -11,8 +11,8 @@ from drawing import INK, sheet, svg
 LINE = 6.4
 HEAD = "M0-80C56-80 97-46 100 8C102 56 60 80 0 80S-102 56-100 8C-97-46-56-80 0-80Z"
 BODY_GIRTH = (32, 48, 59, 65, 66, 62, 54, 44, 33, 23, 15)
-BELLY_GIRTH = (14, 26, 35, 41, 43, 41, 35, 26, 13)
-ARM_GIRTH = (18, 18, 17.5, 17, 17, 17.5)
+BELLY_GIRTH = (10, 15, 20, 29, 39, 42, 38, 29, 15)
+ARM_GIRTH = (16, 16.5, 16.5, 16.5, 17, 17.5)
 PAW = ((0, 0, 15.5), (-11.5, 10, 6), (0, 16, 6.5), (11.5, 10, 6))  # across, along and radius of each pad
 CROWN = ((88, -14, 58, 0.66), (68, -50, 37, 0.92), (27, -72, 13, 1.04))  # x, y, angle, size of each pair
 MOUTHS = {
@@ -128,13 +128,13 @@ def side_belly(spine):
 def body(pose):
     spine = ((0, -8), *pose.spine)
     outline = tube(spine, BODY_GIRTH)
-    shift = 5
+    shift = 2
     belly = side_belly(spine) if pose.side_on else tube(spine, BELLY_GIRTH, 0.66, shift)
     middle, width = (39, 0.55) if pose.side_on else (shift, 1)
     creases = "".join(
         f'<path d="M{xy(beside(spine, t, middle - half))}Q{xy(beside(spine, t + 0.04, middle))} '
         f'{xy(beside(spine, t, middle + half))}"/>'
-        for t, half in ((0.33, 27 * width), (0.44, 25 * width), (0.55, 17 * width))
+        for t, half in ((0.35, 25 * width), (0.45, 26 * width), (0.55, 18 * width))
     )
     scales = "".join(
         f'<path d="M-6 0Q0-9 6 0" transform="{stand(spine, t, offset)}"/>'
@@ -145,7 +145,8 @@ def body(pose):
         for x, y in ((-33, 9), (31, 9), (-23, 18), (22, 18), (-11, 23), (11, 23))
     )
     return (
-        f'{small_fins(pose, spine)}<use href="#wavora-fin" transform="{stand(spine, 1)} rotate({pose.flick})"/>'
+        f"{small_fins(pose, spine)}"
+        f'<use href="#wavora-fin" transform="{stand(spine, 1)} rotate({pose.flick})"/>'
         f'<path d="{outline}" fill="url(#wavora-skin)" stroke="none"/>'
         f'<path d="{belly}" fill="#fff4d1" stroke="none"/>'
         f'<g fill="none" stroke-width="4"><g stroke="#f2cd85">{creases}</g>'
@@ -173,7 +174,8 @@ def eye(kind, side):
 def head(pose):
     frills = "".join(
         f'<use href="#wavora-plume" stroke-width="{LINE / size:.1f}" transform="translate('
-        f'{side * x - pose.turn * 0.15} {y}) rotate({side * (angle - pose.perk) + pose.sweep}) scale({size})"/>'
+        f'{side * x - pose.turn * 0.15} {y}) rotate({side * (angle - pose.perk) + pose.sweep}) '
+        f'scale({size})"/>'
         for x, y, angle, size in CROWN
         for side in (-1, 1)
     )
@@ -204,7 +206,7 @@ def inked(drawing):
 
 def figure(pose):
     lean = 82 if pose.side_on else 0
-    shoulders = ((18, 58), (26, 26)) if pose.side_on else ((-41, 47), (41, 47))
+    shoulders = ((18, 58), (26, 26)) if pose.side_on else ((-40, 49), (40, 49))
     left, right = arm(shoulders[0], *pose.left), arm(shoulders[1], *pose.right)
     trunk = right + body(pose) + left if pose.side_on else body(pose) + left + right
     return pose.extras + inked(
@@ -228,13 +230,13 @@ SWING = ((-1, -0.7), (0, 0), (1, 0.4), (0.6, 1))
 
 
 def waiting():
-    """Paws on her tummy, head rocking."""
+    """She sculls with both paws and rocks her head."""
     for sway, lag in SWING:
         yield replace(
             afloat(sway, lag),
             tilt=-2 + 2 * sway,
-            left=((-80, 94), (-36, 110 - 3 * lag)),
-            right=((82, 94), (41, 110 - 3 * lag)),
+            left=((-66, 72), (-88 - 6 * lag, 102 - 7 * lag)),
+            right=((66, 72), (88 + 6 * lag, 102 - 7 * lag)),
         )
 
 
@@ -247,7 +249,7 @@ def talking():
             turn=15,
             brows=4 + 3 * sway,
             mouth=mouth,
-            left=((-74, 62), (-88 - 4 * lag, 98)),
+            left=((-64, 72), (-78 - 4 * lag, 108)),
             right=((80, 68 - 6 * sway), (108, 40 - 18 * sway)),
         )
 
@@ -270,8 +272,8 @@ def head_shaking():
             sweep=-turn * 0.4,
             eyes="shut",
             brows=-4,
-            left=((-80, 94), (-36, 110)),
-            right=((88, 70), (101 + 9 * sway, 36 + 14 * sway)),
+            left=((-70, 100), (-26, 114)),
+            right=((84, 68), (101 + 9 * sway, 36 + 14 * sway)),
             extras=swish,
         )
 
@@ -284,7 +286,7 @@ def cheering():
         sparkles = "".join(
             f'<use href="#wavora-sparkle" transform="translate({x} {y - 26 * rise:.0f}) '
             f'scale({size * (0.45 + 0.65 * rise):.2f})"/>'
-            for x, y, size in ((28, 66, 1), (260, 58, 0.8), (26, 372, 0.8), (260, 380, 0.9), (44, 540, 0.6))
+            for x, y, size in ((28, 66, 1), (260, 58, 0.8), (26, 392, 0.7), (262, 400, 0.8), (44, 540, 0.6))
         )
         yield Pose(
             neck=(143, 286 - 42 * rise),
@@ -307,7 +309,7 @@ def swimming():
     for step, (beat, lag) in enumerate(((0, -1), (1, 0), (0, 1), (-1, 0))):
         wake = "".join(
             f'<use href="#bubble" transform="translate({x - 14 * step} {y - 7 * step}) scale({size})"/>'
-            for x, y, size in ((186, 50, 0.15), (236, 38, 0.1))
+            for x, y, size in ((204, 46, 0.15), (250, 36, 0.1))
         )
         yield Pose(
             neck=(424, 159 + 3 * beat),
