@@ -1,11 +1,11 @@
 """Fish facing left: plump ones to count, and pairs that differ in nothing but their length."""
 
-from math import sin
+from math import sin, tanh
 
 from drawing import INK, sheet
 
 TAIL = "M-6-7C6-22 22-31 36-30C39-18 35-8 29 0C35 8 39 18 36 30C22 31 6 22-6 7Z"
-FIN = "M0-5C8-12 21-13 26-7C27 5 14 13 0 6Q-5 0 0-5Z"
+FIN = "M-3 0C4-9 18-15 25-11Q28-6 25-1Q27 5 22 9C14 12 3 7-3 0Z"
 
 
 def placed(body, x, y, size, line):
@@ -54,7 +54,7 @@ def plump_fish(paint, fins, markings, beat):
         + f'<g fill="url(#{fins})" transform="skewX({-7 * beat})">'
         '<path d="M-32-34C-24-54 2-58 24-50C20-42 22-30 26-20Z"/>'
         '<path d="M-14 36C-8 50 6 55 20 52C16 44 16 34 19 26Z"/></g>'
-        + marked("plump", outline, paint, markings)
+        + marked(f"plump{beat}", outline, paint, markings)
         + fin(-9, 11, fins, beat)
         + '<use href="#creature-shine" transform="translate(-38 -27) rotate(14) scale(.65)"/>'
         + face(-39, -7, 1, beat)
@@ -68,7 +68,7 @@ def slim_fish(length, girth, paint, fins, marking, beat):
 
     def wave(x):
         behind = max(0, x - brow)
-        return (5 if beat else -5) * sin(behind / 27) * min(1, behind / 70)
+        return (5 if beat else -5) * sin(behind / 27) * tanh(behind / 60)
 
     def edge(x, side):
         along = (x - brow) / (root + 3 - brow)
@@ -84,17 +84,20 @@ def slim_fish(length, girth, paint, fins, marking, beat):
     frills = max(2, round((root - brow - 12) / 22))
     dips = [brow + (root - brow - 12) * i / frills for i in range(frills + 1)]
     crest = "".join(
-        f"C{a + 5:.1f} {edge(a, -1) - 15:.1f} {b + 7:.1f} {edge(b, -1) - 17:.1f} {b:.1f} {edge(b, -1) - 4:.1f}"
+        f"C{a + 5:.1f} {edge(a, -1) - 15:.1f} {b + 7:.1f} {edge(b, -1) - 17:.1f} "
+        f"{b:.1f} {edge(b, -1) - 4:.1f}"
         for a, b in zip(dips, dips[1:])
     )
     belly = " ".join(f"{x} {edge(x, 0.45):.1f}" for x in range(brow, root + 4, 2))
     markings = f'<path d="M{nose} 50V{girth * 0.45}L{belly}V50Z" fill="#fff" opacity=".4"/>' + "".join(
-        f'<g transform="translate({x} {edge(x, -1):.1f})">{marking}</g>' for x in range(nose + 50, root - 8, 24)
+        f'<g transform="translate({x} {edge(x, -1):.1f})">{marking}</g>'
+        for x in range(nose + 50, root - 8, 24)
     )
     return (
         f'<g transform="translate(0 {wave(root):.1f})">{tail(root, fins, beat, 0.88)}</g>'
-        f'<path d="M{brow} {1 - girth}{crest}L{dips[-1] - 4} {wave(dips[-1]):.1f}H{brow}Z" fill="url(#{fins})"/>'
-        + marked("slim", outline, paint, markings)
+        f'<path d="M{brow} {1 - girth}{crest}L{dips[-1] - 4} {wave(dips[-1]):.1f}H{brow}Z" '
+        f'fill="url(#{fins})"/>'
+        + marked(f"slim{beat}", outline, paint, markings)
         + f'<g transform="translate({nose + 47} 7) scale(.8)">{fin(0, 0, fins, beat)}</g>'
         + face(nose + 24, -6, 0.85, beat)
     )
@@ -105,15 +108,16 @@ def spots(paint, *circles):
 
 
 def pictures():
-    bands = '<path d="M-20-44Q-4 0-20 44H-4Q12 0-4-44ZM14-44Q26 0 14 44H26Q38 0 26-44Z" fill="#fff6e4"/>'
+    bands = '<path d="M-20-44Q-4 0-20 44H-4Q12 0-4-44ZM14-44Q26 0 14 44H26Q38 0 26-44Z" fill="#ff962e"/>'
     freckles = spots("#ffe9f0", (-8, -24, 6), (10, -15, 5), (27, -3, 4), (-7, -8, 3.5), (22, 13, 3))
     scales = '<path d="M-10-28q10 7 2 16M6-22q10 7 2 16M21-9q8 7 1 15" fill="none" stroke="#ffd59a"/>'
     for name, width, height, size, line, looks, beats in (
-        ("fish_1", 226, 165, 1.42, 4.4, ("yellow", "violet", bands.replace("#fff6e4", "#ff962e")), (0, 1)),
+        ("fish_1", 226, 165, 1.42, 4.4, ("yellow", "violet", bands), (0, 1)),
         ("fish_2", 170, 143, 1.13, 4.4, ("pink", "gold", freckles), (0, 1)),
         ("orange", 116, 115, 0.76, 2.8, ("orange", "orange", scales), (0, 1, -1)),
     ):
-        frames = [placed(plump_fish(*looks, beat), width / 2 - 5 * size, height / 2, size, line) for beat in beats]
+        x, y = width / 2 - 5 * size, height / 2
+        frames = [placed(plump_fish(*looks, beat), x, y, size, line) for beat in beats]
         yield f"images/vat/{name}.png", sheet(width, height, frames, scale=0.6 if "fish" in name else 1)
 
     striped = (24, "gold", "red", '<path d="M-4-4Q3 10 3 26Q11 12 9-4Z" fill="#f0703e"/>')
@@ -124,5 +128,6 @@ def pictures():
         ("fishlong_2", 230, 92, 224, spotted),
         ("fishshort_2", 149, 102, 116, spotted),
     ):
-        frames = [placed(slim_fish(length, *looks, beat), width / 2, height / 2 + 2, 1, 2.7) for beat in (0, 1)]
+        x, y = width / 2, height / 2 + 2
+        frames = [placed(slim_fish(length, *looks, beat), x, y, 1, 2.7) for beat in (0, 1)]
         yield f"images/vat/{name}.png", sheet(width, height, frames)

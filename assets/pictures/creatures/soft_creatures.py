@@ -52,7 +52,7 @@ def jellyfish(paint, frill, reach, sway):
 
     def tentacle(x, length):
         def heading(t):
-            return x * (0.1 if sway else 0.3) + 42 * sin(t * 7.5 + sway * 2.6) * min(1, 3 * t)
+            return x * (0.1 if sway else 0.3) + 42 * sin(t * 7.5 + sway * 2.1) * min(1, 3 * t)
 
         return arm(x * (0.9 if sway else 1), 56, reach * length, heading, 5.5, 3.2)
 
@@ -79,7 +79,10 @@ def octopus(paint, sucker, sway, line):
             yield side * x, y, length, lambda t, start=start, curl=curl: side * (start + curl * t**2)
 
     six = [*arms(-1), *arms(1)]
-    head = '<path d="M0-66C30-66 49-45 49-19C49 0 41 11 34 20Q0 52-34 20C-41 11-49 0-49-19C-49-45-30-66 0-66Z"/>'
+    head = (
+        '<path d="M0-66C30-66 49-45 49-19C49 0 41 11 34 20Q0 52-34 20C-41 11-49 0-49-19'
+        'C-49-45-30-66 0-66Z"/>'
+    )
     suckers = "".join(
         f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{radius}"/>'
         for one in six
@@ -97,18 +100,16 @@ def coral(sway):
     lean = 9 if sway else -7
 
     def branch(x, y, length, start, bend, root):
-        return arm(x, y, length, lambda t: 180 - start - (bend + 2 * lean) * t, root, 7)
+        return arm(x, y, length, lambda t: 180 - start - (bend + 2 * lean) * t, root, 8.5)
 
     branches = "".join(
         branch(*one)
         for one in (
-            (0, 0, 66, 0, 0, 12),
-            (-12, 6, 66, -42, 34, 11),
-            (12, 6, 66, 42, -34, 11),
-            (-18, 26, 50, -88, 72, 10),
-            (18, 26, 50, 88, -72, 10),
-            (lean / 4, -30, 24, -48, 10, 6.5),
-            (lean / 3, -36, 22, 50, -10, 6.5),
+            (0, 0, 65, 0, 0, 13),
+            (-12, 6, 64, -44, 34, 12),
+            (12, 6, 64, 44, -34, 12),
+            (-18, 26, 48, -88, 72, 11),
+            (18, 26, 48, 88, -72, 11),
         )
     )
     trunk = '<path d="M0-12C24-12 36 4 35 26C34 42 28 50 32 62H-32C-28 50-34 42-35 26C-36 4-24-12 0-12Z"/>'
@@ -145,15 +146,15 @@ def urchin(sway):
 
 
 def pictures():
-    two, three = (0, 1), (0, 1, -1)
-    families = {
-        "consua": (93, 136, [placed(jellyfish("violet", "#dcc6ff", 77, s), 46.5, 2) for s in two]),
-        "consua1": (115, 154, [placed(jellyfish("pink", "#ffd9e4", 52, s), 57.5, 19, 1.08, 2.8) for s in two]),
-        "bachtuot": (171, 164, [placed(octopus("violet", "#e6d6ff", s, 3.3), 85.5, 76) for s in two]),
-        "goccay": (145, 154, [placed(coral(s), 72.5, 79, 1, 3.3) for s in two]),
-        "pink": (116, 115, [placed(jellyfish("pink", "#ff9fbf", 46, s), 58, 4, 1.04, 2.8) for s in three]),
-        "purple": (116, 115, [placed(octopus("creature-purple", "#d5a0ee", s, 4), 58, 53, 0.67) for s in three]),
-        "black": (116, 115, [placed(urchin(s), 58, 57.5) for s in three]),
-    }
-    for name, (width, height, frames) in families.items():
-        yield f"images/vat/{name}.png", sheet(width, height, frames)
+    def poses(name, width, height, count, draw):
+        return f"images/vat/{name}.png", sheet(width, height, [draw(sway) for sway in (0, 1, -1)[:count]])
+
+    yield poses("consua", 93, 136, 2, lambda s: placed(jellyfish("violet", "#dcc6ff", 77, s), 46.5, 2))
+    yield poses("consua1", 115, 154, 2, lambda s: placed(jellyfish("pink", "#ffd9e4", 52, s), 57.5, 19, 1.08))
+    yield poses("bachtuot", 171, 164, 2, lambda s: placed(octopus("violet", "#e6d6ff", s, 3.3), 85.5, 76))
+    yield poses("goccay", 145, 154, 2, lambda s: placed(coral(s), 72.5, 79, line=3.3))
+    yield poses("pink", 116, 115, 3, lambda s: placed(jellyfish("pink", "#ff9fbf", 46, s), 58, 4, 1.04))
+    yield poses(
+        "purple", 116, 115, 3, lambda s: placed(octopus("creature-purple", "#d5a0ee", s, 4), 58, 53, 0.67)
+    )
+    yield poses("black", 116, 115, 3, lambda s: placed(urchin(s), 58, 57.5))

@@ -35,15 +35,15 @@ def whale(beat, belly="#dff3ff", eye=1.6):
         "C134 60 70 110-40 110C-108 110-142 84-142 36Z"
     )
     spout = (
-        '<path d="M-5 2C-6-14-12-24-22-24C-40-20-46-42-29-47C-15-50-4-36 0-22C4-38 16-53 31-49C47-43 41-22 24-25'
-        'C12-25 6-14 5 2Z" fill="url(#sky)"/>'
+        '<path d="M-5 2C-6-14-12-24-22-24C-40-20-46-42-29-47C-15-50-4-36 0-22C4-38 16-53 31-49'
+        'C47-43 41-22 24-25C12-25 6-14 5 2Z" fill="url(#sky)"/>'
     )
     flipper = '<path d="M-2 70C-2 96 16 116 44 118C52 100 44 76 28 64Q6 52-2 70Z" fill="url(#blue)"/>'
     return (
         f'<g transform="translate(-52 -61) scale({1.14 if beat else 0.82})">{spout}</g>'
         f'<path d="{body}" fill="url(#blue)" stroke="none"/>'
-        f'<path d="M-141 50C-110 72-70 70-44 56C-10 84 40 88 76 80C48 99 10 110-40 110C-102 110-136 88-141 50Z" '
-        f'fill="{belly}" stroke="none"/>'
+        '<path d="M-141 50C-110 72-70 70-44 56C-10 84 40 88 76 80C48 99 10 110-40 110'
+        f'C-102 110-136 88-141 50Z" fill="{belly}" stroke="none"/>'
         '<path d="M-112 70q6 16 20 28M-86 73q5 18 18 31M-60 70q4 20 18 35" fill="none" stroke="#6fa3ee"/>'
         f'<path d="{body}M-141 50C-110 72-70 70-44 54m-5-6l9 11" fill="none"/>'
         + turned(flipper, -24 * abs(beat), 12, 62)
@@ -59,9 +59,9 @@ def pufferfish(beat, fins="orange", belly="#fff8dc"):
     spines = "".join(turned(spine, degrees, 0, 0) for degrees in range(0, 360, 24))
     fin = f'<path d="M0-8C14-28 36-32 44-22Q40-12 46-2Q40 6 43 18C32 28 12 22 0 8Z" fill="url(#{fins})"/>'
     fin += '<path d="M14-6L30-15M14 5L30 10" fill="none" opacity=".35"/>'
-    side = f'<g transform="translate(98 22) rotate({-8 - 30 * beat if beat else 16})">{fin}</g>'
+    side = f'<g transform="translate(98 22) rotate({6 - 34 * beat if beat else 10})">{fin}</g>'
     return (
-        f'<g transform="scale({1.05 if beat else 0.98})">{spines}'
+        f'<g transform="scale({(0.98, 1.06, 1.01)[beat]})">{spines}'
         '<circle r="106" fill="url(#yellow)" stroke="none"/>'
         f'<path d="M-100 35Q0 78 100 35A106 106 0 0 1-100 35Z" fill="{belly}" stroke="none"/>'
         '<circle r="106" fill="none"/></g>'
@@ -92,8 +92,8 @@ def turtle(beat, skin="lime", rim="cream", eye=1.5):
     plates = "M12-62L60-62L80-24L58 8L14 8L-8-24ZM12-62L0-91M60-62L74-91M80-24L122-36M-8-24L-50-34"
     return (
         flipper(-40, 30, 0.86, 44 + 22 * beat)
-        + flipper(94, 28, 0.74, -4 - 16 * beat)
-        + f'<path d="M120 26Q140 38 153 34Q140 54 110 42Z" fill="url(#{skin})"/>'
+        + flipper(88, 30, 0.76, 4 - 16 * beat)
+        + f'<path d="M118 20Q136 36 153 32Q146 50 112 46Z" fill="url(#{skin})"/>'
         + turned(head, 6 * beat, -44, 24)
         + f'<path d="M-52 28C-30 74 96 74 122 28Z" fill="url(#{rim})"/>'
         + flipper(-4, 32, 1.06, -22 * beat)

@@ -1,6 +1,6 @@
 """Pairs that differ in height. Each creature stands on the origin and reaches `height` above it."""
 
-from math import sin
+from math import sin, tanh
 
 from drawing import INK, svg
 
@@ -18,7 +18,8 @@ def shine(x, y, turn=0):
 def marked(outline, paint, markings):
     """A body with markings that stop at its outline."""
     return (
-        f'<clipPath id="body"><path d="{outline}"/></clipPath><path d="{outline}" fill="{paint}" stroke="none"/>'
+        f'<clipPath id="body"><path d="{outline}"/></clipPath>'
+        f'<path d="{outline}" fill="{paint}" stroke="none"/>'
         f'<g clip-path="url(#body)" stroke="none">{markings}</g><path d="{outline}" fill="none"/>'
     )
 
@@ -40,7 +41,8 @@ def seahorse(height):
         '<path d="M-44-196q22 10 40 4M-52-174q28 12 52 4M-52-152q28 12 53 4M-44-130q24 10 44 4'
         'M-28-110q14 5 28 2" fill="none" stroke="#efc27a"/>'
         '<g fill="#ffd9e4"><circle cx="22" cy="-178" r="5"/><circle cx="20" cy="-150" r="4"/>'
-        '<circle cx="19" cy="-122" r="4"/><circle cx="22" cy="-92" r="3.5"/><circle cx="26" cy="-62" r="3"/></g>'
+        '<circle cx="19" cy="-122" r="4"/><circle cx="22" cy="-92" r="3.5"/>'
+        '<circle cx="26" cy="-62" r="3"/></g>'
     )
     fin = (
         '<path d="M34-178C48-194 66-196 73-186Q68-174 75-162Q67-152 70-138C60-128 42-132 30-142Z" '
@@ -61,7 +63,7 @@ def garden_eel(height):
     nape = 42 - height
 
     def middle(y):
-        return 14 + 15 * sin((y - nape) / 38) * min(1, (y - nape) / 60) - 14 * (y - nape) / height
+        return 14 + 15 * sin((y - nape) / 38) * tanh((y - nape) / 45) - 14 * (y - nape) / height
 
     def edge(offset):
         return [f"{middle(y) + offset:.2f} {y}" for y in range(nape, -8, 3)]
