@@ -97,30 +97,24 @@ def octopus(paint, sucker, sway, line):
 
 
 def coral(sway):
-    lean = 9 if sway else -7
-
-    def branch(x, y, length, start, bend, root):
-        return arm(x, y, length, lambda t: 180 - start - (bend + 2 * lean) * t, root, 8.5)
-
-    branches = "".join(
-        branch(*one)
-        for one in (
-            (0, 0, 65, 0, 0, 13),
-            (-12, 6, 64, -44, 34, 12),
-            (12, 6, 64, 44, -34, 12),
-            (-18, 26, 48, -88, 72, 11),
-            (18, 26, 48, 88, -72, 11),
-        )
+    branches = (
+        "M0 10Q-3-18 0-36Q-12-44-13-62M0-36Q13-46 13-67"
+        "M-16 16Q-38 2-39-22Q-35-34-37-48M-39-20Q-54-22-57-36"
+        "M16 16Q38 2 39-20Q35-32 38-46M39-14Q54-14 57-29"
+        "M-22 36Q-50 36-54 14M22 38Q48 40 53 20"
     )
-    trunk = '<path d="M0-12C24-12 36 4 35 26C34 42 28 50 32 62H-32C-28 50-34 42-35 26C-36 4-24-12 0-12Z"/>'
-    pores = "".join(
-        f'<circle cx="{x + lean * (20 - y) / 110:.1f}" cy="{y}" r="2.6"/>'
-        for x, y in ((0, -22), (0, -50), (-30, -16), (30, -16), (-38, -34), (38, -34), (-47, 16), (47, 16))
-    )
+    tips = ((-13, -61), (13, -66), (-37, -47), (-57, -35), (38, -45), (57, -28), (-54, 15), (53, 21))
+    forks = ((0, -34), (-1, -18), (-39, -19), (38, -14))
+    pores = "".join(f'<circle cx="{x}" cy="{y}" r="2.8"/>' for x, y in tips + forks)
+    trunk = "M0-4C22-4 33 10 33 28C33 42 24 50 28 62H-28C-24 50-33 42-33 28C-33 10-22-4 0-4Z"
     return (
-        fused(branches + trunk, "orange", 3.3)
-        + f'<g fill="#ffe9c4" stroke="none">{pores}</g>{face(19, 0.88, sway)}'
-        '<path d="M-44 72C-52 60-34 52-22 57C-10 52 8 53 18 57C34 50 52 60 44 72Z" fill="url(#grey)"/>'
+        '<radialGradient id="coral" href="#orange" gradientUnits="userSpaceOnUse" cx="-18" cy="-30" r="125"/>'
+        f'<g transform="rotate({4 if sway else -4} 0 40)">'
+        f'<path d="{trunk}" stroke-width="6.6"/><path d="{branches}" fill="none" stroke-width="19.6"/>'
+        f'<path d="{branches}" fill="none" stroke="url(#coral)" stroke-width="13"/>'
+        f'<path d="{trunk}" fill="url(#coral)" stroke="none"/>'
+        f'<g fill="#ffe9c4" stroke="none">{pores}</g>{face(21, 0.86, sway)}</g>'
+        '<path d="M-40 72C-50 66-38 52-22 58C-10 53 8 54 18 58C34 51 50 66 40 72Z" fill="url(#grey)"/>'
     )
 
 

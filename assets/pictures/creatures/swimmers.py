@@ -101,7 +101,8 @@ def turtle(beat, skin="lime", rim="cream", eye=1.5):
         '<path d="M12-62L60-62L80-24L58 8L14 8L-8-24Z" fill="#a4e88a" stroke="none" opacity=".55"/>'
         f'<path d="{plates}M14 8L8 28M58 8L64 28" fill="none" stroke="#25854c" stroke-width="4.5"/>'
         f'<path d="{dome}" fill="none"/>'
-        f'<path d="M-60 8Q36 34 132 8C144 8 144 28 134 31Q36 58-62 31C-72 28-72 8-60 8Z" fill="url(#{skin})"/>'
+        f'<path d="M-60 8Q36 34 132 8C144 8 144 28 134 31Q36 58-62 31C-72 28-72 8-60 8Z" '
+        f'fill="url(#{skin})"/>'
         + part("creature-shine", -20, -58, 1.5)
     )
 

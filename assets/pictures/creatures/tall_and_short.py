@@ -112,7 +112,8 @@ def squid(height):
         for i, y in enumerate(range(-116, top + 34, -21))
     )
     return (
-        f'{arms}<path d="M0 {top}Q44 {top + fin * 0.4} 62 {top + fin}Q64 {top + fin * 1.3} 0 {top + fin * 1.6}'
+        f'{arms}<path d="M0 {top}Q44 {top + fin * 0.4} 62 {top + fin}'
+        f'Q64 {top + fin * 1.3} 0 {top + fin * 1.6}'
         f'Q-64 {top + fin * 1.3} -62 {top + fin}Q-44 {top + fin * 0.4} 0 {top}Z" fill="url(#pink)"/>'
         + marked(mantle, "url(#violet)", freckles)
         + shine(-17, top + fin * 0.95, -26)
