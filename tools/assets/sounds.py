@@ -22,13 +22,15 @@ THIS_CODE = Path(__file__).read_bytes() + Path(audio.__file__).read_bytes()
 # from which a decoder learns its exact length, without the encoder's padding.
 FORMATS = {"audio/common/{}.mp3": -2.2, "audio/winphone/{}.ogg": 5}
 
-VOICE_LUFS = -19
-CLICK_LUFS = -23
-MUSIC_LUFS = -33
-BUBBLES_LUFS = -38
+VOICE_LUFS = -20
+CLICK_LUFS = -24
+MUSIC_LUFS = -35
+BUBBLES_LUFS = -39
 
 USUAL_PACE = 1.15
 LEAD_IN, LEAD_OUT = 0.01, 0.03
+# flite skips a phoneme it doesn't know, and carries on.
+PHONEME = re.compile(r"(a[aehowxy]|e[hry]|i[hy]|o[wy]|u[hw])[01]|[cdhjstz]h|ng|[bdfgklmnprstvwyz]")
 
 # The activities are timed by their clips: the shortest and longest that these may be, in seconds.
 LENGTHS = {
@@ -52,13 +54,15 @@ class Clip:
     recipe: bytes
     render: Callable[[], numpy.ndarray]
     lufs: float
+    looped: bool = False
 
     @functools.cache
     def master(self):
         sound = self.render()
         if not sound.any():
             raise BrokenSource(self.source, f"{self.name} is silent")
-        return audio.level(sound, self.lufs)
+        sound = audio.level(sound, self.lufs)
+        return audio.rejoin(sound) if self.looped else sound
 
     def job(self, path, quality):
         recipe = THIS_CODE + self.name.encode() + self.recipe
@@ -86,22 +90,29 @@ def fit(speech, name):
     return audio.pad(speech, after=max(0, audio.frames(shortest) - len(speech)))
 
 
-def speak(name, text, pace, phonemes):
+def speak(text, pace, phonemes):
     with tempfile.TemporaryDirectory() as scratch:
         lexicon, wave = Path(scratch, "lexicon"), Path(scratch, "speech.wav")
-        lexicon.write_text("".join(f"{word} : {sounds}\n" for word, sounds in phonemes))
+        lexicon.write_text(phonemes.replace(":", " : ") + "\n")
         run("flite", "-voice", "rms", "-add_lex", lexicon, "--setf", f"duration_stretch={pace}", "-t", text, "-o", wave)
-        return fit(audio.read([wave], "gain", -18, "highpass", 80, "treble", 14, 2500), name)
+        # The voice is muffled as it comes: more treble brings out its consonants.
+        return audio.read([wave], "gain", -18, "highpass", 80, "treble", 14, 2500)
 
 
 def spoken_clip(source, number, fields):
     try:
         name, text, pace, phonemes = fields + [""] * (4 - len(fields))
         pace = float(pace or USUAL_PACE)
-        phonemes = [(word, sounds) for word, sounds in (entry.split(":") for entry in phonemes.split(";") if entry)]
     except ValueError:
-        raise BrokenSource(source, f"line {number}: expected clip, text, pace and 'word: phonemes'") from None
-    return Clip(name, source, repr(fields).encode(), lambda: speak(name, text, pace, phonemes), VOICE_LUFS)
+        raise BrokenSource(source, f"line {number}: expected clip, text, pace and phonemes") from None
+    if not re.search(r"\w", text) or not 0.3 <= pace <= 3:
+        raise BrokenSource(source, f"line {number}: needs a text, and a pace between 0.3 and 3")
+    if phonemes:
+        word, _, sounds = phonemes.partition(":")
+        sounds = sounds.split()
+        if word not in re.findall(r"[\w']+", text.lower()) or not sounds or not all(map(PHONEME.fullmatch, sounds)):
+            raise BrokenSource(source, f"line {number}: expected a word of the text, a colon and its phonemes")
+    return Clip(name, source, repr(fields).encode(), lambda: fit(speak(text, pace, phonemes), name), VOICE_LUFS)
 
 
 def recorded_clip(name, source):
@@ -164,15 +175,15 @@ def perform(score):
         return audio.wrap(tune, audio.frames(midi_seconds(midi)))
 
 
-def whole_file_clip(file, render, lufs):
+def whole_file_clip(file, render, lufs, looped=False):
     source = FOLDER / file
-    return Clip(source.stem, source, source.read_bytes(), lambda: render(source), lufs)
+    return Clip(source.stem, source, source.read_bytes(), lambda: render(source), lufs, looped)
 
 
 def all_jobs():
     clips = [
-        whole_file_clip("menu.abc", perform, MUSIC_LUFS),
-        whole_file_clip("bubbles_blown.sox", synthesise, BUBBLES_LUFS),
+        whole_file_clip("menu.abc", perform, MUSIC_LUFS, looped=True),
+        whole_file_clip("bubbles_blown.sox", synthesise, BUBBLES_LUFS, looped=True),
         whole_file_clip("click1.sox", synthesise, CLICK_LUFS),
         *voice_clips(),
     ]
