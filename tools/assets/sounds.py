@@ -27,8 +27,17 @@ CLICK_LUFS = -24
 MUSIC_LUFS = -35
 BUBBLES_LUFS = -39
 
+LONGEST_LAYER = 60  # seconds; sox would go on for ever if a layer were given no length
+SYNTHESISER = {
+    "dynamic-sample-loading": 1,
+    "chorus.active": 0,
+    "reverb.room-size": 0.7,
+    "reverb.damp": 0.4,
+    "reverb.level": 0.6,
+}
+
 USUAL_PACE = 1.15
-LEAD_IN, LEAD_OUT = 0.01, 0.03
+LEAD_IN, LEAD_OUT = 0.01, 0.03  # seconds of silence around speech
 # flite skips a phoneme it doesn't know, and carries on.
 PHONEME = re.compile(r"(a[aehowxy]|e[hry]|i[hy]|o[wy]|u[hw])[01]|[cdhjstz]h|ng|[bdfgklmnprstvwyz]")
 
@@ -58,6 +67,7 @@ class Clip:
 
     @functools.cache
     def master(self):
+        """The finished sound, from which each format is encoded."""
         sound = self.render()
         if not sound.any():
             raise BrokenSource(self.source, f"{self.name} is silent")
@@ -142,7 +152,9 @@ def synthesise(source):
             if start == "loop":
                 loop = audio.frames(float(effects))
             else:
-                layer = audio.read(["-r", audio.RATE, "-n"], *effects.split(), "gain", -12)
+                layer = audio.read(["-r", audio.RATE, "-n"], *effects.split(), "gain", -12, "trim", 0, LONGEST_LAYER)
+                if len(layer) == audio.frames(LONGEST_LAYER):
+                    raise BrokenSource(source, f"line {number}: a layer must end within {LONGEST_LAYER} seconds")
                 layers.append(audio.pad(layer, before=audio.frames(float(start))))
         except ValueError:
             raise BrokenSource(source, f"line {number}: expected a time, a tab and sox effects") from None
@@ -162,15 +174,16 @@ def midi_seconds(midi):
 
 def perform(score):
     """Plays an ABC score as a loop."""
+    if not SOUND_FONT.exists():
+        raise BrokenSource(score, f"{SOUND_FONT} is missing: install fluidr3mono-gm-soundfont")
     with tempfile.TemporaryDirectory() as scratch:
         midi, wave = Path(scratch, "tune.mid"), Path(scratch, "tune.wav")
         report = run("abc2midi", score, "-o", midi).decode(errors="replace")
         complaints = re.findall(r"^(?:Error|Warning).*", report, re.MULTILINE)
         if complaints or not midi.exists():
             raise BrokenSource(score, "\n".join(complaints) or "holds no tune")
-        settings = ("dynamic-sample-loading=1", "chorus.active=0", "reverb.room-size=0.7", "reverb.damp=0.4", "reverb.level=0.6")
-        run("fluidsynth", "-niq", *(f"-osynth.{setting}" for setting in settings),
-            "-r", audio.RATE, "-O", "float", "-F", wave, SOUND_FONT, midi)
+        settings = [f"-osynth.{name}={value}" for name, value in SYNTHESISER.items()]
+        run("fluidsynth", "-niq", *settings, "-r", audio.RATE, "-O", "float", "-F", wave, SOUND_FONT, midi)
         tune = audio.read([wave], "highpass", 55, "treble", -3, 5000, channels=2)
         return audio.wrap(tune, audio.frames(midi_seconds(midi)))
 
