@@ -1,0 +1,69 @@
+#include "engine/files.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace wavora {
+
+FileCalls::FileCalls() : create(::mkstemp), write(::write), flush(::fsync), close(::close), rename(::rename) {}
+
+std::string Folder::path(std::string_view name) const {
+    return std::filesystem::path(directory_) / name;
+}
+
+bool Folder::contains(std::string_view name) const {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path(name), ignored);
+}
+
+std::optional<std::string> Folder::read(std::string_view name) const {
+    if (!contains(name)) {
+        return std::nullopt;
+    }
+    const std::ifstream file(path(name), std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << file.rdbuf();
+    return std::move(content).str();
+}
+
+bool Folder::save(std::string_view name, std::string_view content) const {
+    std::error_code ignored; // If the directory can't be made, neither can the file.
+    std::filesystem::create_directories(directory_, ignored);
+
+    const std::string target = path(name);
+    std::string draft = target + ".XXXXXX";
+    const int file = calls_.create(draft.data());
+    if (file < 0) {
+        return false;
+    }
+    const bool isWritten = writeAll(file, content) && calls_.flush(file) == 0;
+    const bool isClosed = calls_.close(file) == 0;
+    if (isWritten && isClosed && calls_.rename(draft.c_str(), target.c_str()) == 0) {
+        return true;
+    }
+    std::filesystem::remove(draft, ignored);
+    return false;
+}
+
+bool Folder::writeAll(int file, std::string_view content) const {
+    while (!content.empty()) {
+        const long written = calls_.write(file, content.data(), content.size());
+        if (written > 0) {
+            content.remove_prefix(static_cast<std::size_t>(written));
+        } else if (written == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace wavora
