@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/canvas.hpp"
+
+namespace wavora {
+
+/// Draws with the graphics card. Masked things go to a layer, which the mask thins before it is shown.
+class AcceleratedCanvas : public Canvas {
+public:
+    static bool canUse(SDL_Renderer& renderer);
+
+    using Canvas::Canvas;
+
+    void clear() override;
+    void clip(const SDL_Rect& within) override;
+    void draw(const Quad& quad) override;
+    void beginMasked(const Quad& mask) override;
+    void endMasked(const Quad& mask) override;
+
+private:
+    SDL_Texture* upload(Texture& texture);
+
+    Owned<SDL_Texture, SDL_DestroyTexture> layer_;
+    SDL_Rect layerArea_{};
+};
+
+} // namespace wavora

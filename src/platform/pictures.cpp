@@ -1,0 +1,79 @@
+#include "platform/pictures.hpp"
+
+#include "platform/fonts.hpp"
+#include "platform/picture_file.hpp"
+
+#include <SDL_image.h>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace wavora {
+
+namespace {
+
+std::map<std::string, Size> readSizes(const std::string& file) {
+    std::map<std::string, Size> sizes;
+    try {
+        const auto table = nlohmann::json::parse(std::ifstream{file});
+        for (const auto& [path, size] : table.items()) {
+            sizes[path] = {size.at(0), size.at(1)};
+        }
+    } catch (const nlohmann::json::exception&) {
+        throw std::runtime_error("The game's assets are missing: cannot read " + file);
+    }
+    return sizes;
+}
+
+std::shared_ptr<PictureFile> loadForeign(const std::string& file) {
+    Surface decoded{IMG_Load(file.c_str())};
+    if (!decoded) {
+        return nullptr;
+    }
+    const Size size{static_cast<double>(decoded->w), static_cast<double>(decoded->h)};
+    auto picture = std::make_shared<PictureFile>(std::move(decoded));
+    picture->size = size;
+    return picture;
+}
+
+} // namespace
+
+Pictures::Pictures(std::string assetsDirectory, Size screenPixels)
+    : directory_(std::move(assetsDirectory)), screenPixels_(screenPixels),
+      sizes_(readSizes(directory_ + "/pictures.json")), fonts_(std::make_unique<Fonts>(directory_ + "/fonts")) {
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG); // Else the first decoding threads would race to do it.
+}
+
+Pictures::~Pictures() = default;
+
+std::shared_ptr<const Picture> Pictures::loadPicture(const std::string& path) {
+    std::shared_ptr<PictureFile> picture;
+    if (path.starts_with('/')) {
+        picture = loadForeign(path);
+    } else if (const auto packaged = sizes_.find(path); packaged != sizes_.end()) {
+        picture = std::make_shared<PictureFile>(directory_ + "/" + path,
+                                                decodesAhead_ ? std::launch::async : std::launch::deferred);
+        picture->size = packaged->second;
+    }
+    if (picture) {
+        picture->path = path;
+        std::erase_if(loaded_, [](const auto& held) { return held.expired(); });
+        loaded_.push_back(picture);
+    }
+    return picture;
+}
+
+Size Pictures::measureText(const std::string& text, const TextStyle& style) {
+    return fonts_->measure(text, style);
+}
+
+std::size_t Pictures::textureBytes() const {
+    std::size_t total = 0;
+    for (const auto& held : loaded_) {
+        if (const auto picture = held.lock()) {
+            total += picture->bytes();
+        }
+    }
+    return total;
+}
+
+} // namespace wavora

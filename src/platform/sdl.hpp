@@ -1,0 +1,48 @@
+#pragma once
+
+#include <SDL.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace wavora {
+
+template <auto release>
+struct Releaser {
+    template <class Resource>
+    void operator()(Resource* resource) const {
+        release(resource);
+    }
+};
+
+/// Owns something of a C library's, which `release` gives back.
+template <class Resource, auto release>
+using Owned = std::unique_ptr<Resource, Releaser<release>>;
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+/// What failed, and SDL's reason for it.
+struct SdlError : std::runtime_error {
+    explicit SdlError(const std::string& what) : std::runtime_error(what + ": " + SDL_GetError()) {}
+};
+
+/// Keeps a part of SDL running for as long as it lives.
+class Subsystem {
+public:
+    explicit Subsystem(Uint32 flags) : flags_(flags), isRunning_(SDL_InitSubSystem(flags) == 0) {}
+    Subsystem(const Subsystem&) = delete;
+    Subsystem& operator=(const Subsystem&) = delete;
+    ~Subsystem() {
+        if (isRunning_) {
+            SDL_QuitSubSystem(flags_);
+        }
+    }
+
+    bool isRunning() const { return isRunning_; }
+
+private:
+    Uint32 flags_;
+    bool isRunning_;
+};
+
+} // namespace wavora
