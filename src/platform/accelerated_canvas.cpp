@@ -99,7 +99,8 @@ void AcceleratedCanvas::beginMasked(const Quad& mask) {
 void AcceleratedCanvas::endMasked(const Quad& mask) {
     SDL_Rect masked = pixelsUnder(mask.toPixels(mask.box));
     clip(masked);
-    fill(renderer_, cornersOf(mask), upload(*mask.texture), keepUnderAlpha());
+    fill(renderer_, cornersOf({mask.texture, mask.texels, mask.box, mask.toPixels}), upload(*mask.texture),
+         keepUnderAlpha());
     wipeAround(renderer_, mask);
 
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -42,11 +42,15 @@ void keepInsideFrame(Quad& quad) {
     quad.box = stretching(frame, quad.box)(quad.texels);
 }
 
-Quad pictureQuad(const DrawItem& item, const PictureLook& look, const Affine& toPixels) {
+/// None when there is nothing to see. A picture that waits off the screen needn't be decoded yet.
+std::optional<Quad> pictureQuad(const DrawItem& item, const PictureLook& look, const Affine& toPixels) {
     const auto& picture = dynamic_cast<const PictureFile&>(*look.picture);
+    if (!item.screenBounds().overlaps(screenBox) || picture.levels() == nullptr) {
+        return std::nullopt;
+    }
     const Box whole{0, 0, picture.size.width, picture.size.height};
     const Size scale = scaleOf(toPixels * stretching(look.source, item.box));
-    Texture& texture = picture.levels().shownAt(whole.right * scale.width, whole.bottom * scale.height);
+    Texture& texture = picture.levels()->shownAt(whole.right * scale.width, whole.bottom * scale.height);
     Quad quad{&texture, stretching(whole, wholeOf(texture))(look.source), item.box, toPixels, item.tint};
     keepInsideFrame(quad);
     return quad;
@@ -122,16 +126,16 @@ void Painter::paint(const DrawList& list) {
 
 void Painter::paintMasked(std::span<const DrawItem> items, const DrawItem& mask) {
     const auto* look = std::get_if<PictureLook>(&mask.look);
-    if (look == nullptr || !hasArea(mask) || !mask.screenBounds().overlaps(screenBox)) {
+    const auto quad =
+        look != nullptr && hasArea(mask) ? pictureQuad(mask, *look, toPixels_ * mask.transform) : std::nullopt;
+    if (!quad) {
         return;
     }
-    Quad quad = pictureQuad(mask, *look, toPixels_ * mask.transform);
-    quad.tint = Colour::white();
-    canvas_->beginMasked(quad);
+    canvas_->beginMasked(*quad);
     for (const DrawItem& item : items) {
         paint(item);
     }
-    canvas_->endMasked(quad);
+    canvas_->endMasked(*quad);
 }
 
 void Painter::paint(const DrawItem& item) {
@@ -145,9 +149,8 @@ void Painter::paint(const DrawItem& item) {
 }
 
 void Painter::paint(const DrawItem& item, const PictureLook& look) {
-    // A picture that waits off the screen needn't have been decoded yet.
-    if (item.screenBounds().overlaps(screenBox)) {
-        canvas_->draw(pictureQuad(item, look, toPixels_ * item.transform));
+    if (const auto quad = pictureQuad(item, look, toPixels_ * item.transform)) {
+        canvas_->draw(*quad);
     }
 }
 

@@ -6,23 +6,20 @@ namespace wavora {
 
 namespace {
 
-TextureLevels decode(const std::string& file) {
-    Surface decoded{IMG_Load(file.c_str())};
-    return TextureLevels{decoded ? premultiplied(std::move(decoded)) : makeSurface(1, 1)};
+std::unique_ptr<TextureLevels> decode(const std::string& file) {
+    Surface pixels = premultiplied(Surface{IMG_Load(file.c_str())});
+    return pixels ? std::make_unique<TextureLevels>(std::move(pixels)) : nullptr;
 }
 
 } // namespace
 
-PictureFile::PictureFile(const std::string& file, std::launch when)
-    : decoding_(std::async(when, decode, file)) {}
+PictureFile::PictureFile(const std::string& file) : decoding_([file] { return decode(file); }) {}
 
-PictureFile::PictureFile(Surface decoded) : levels_(premultiplied(std::move(decoded))) {}
-
-TextureLevels& PictureFile::levels() const {
+TextureLevels* PictureFile::levels() const {
     if (!levels_) {
-        levels_ = decoding_.get();
+        levels_ = decoding_.take();
     }
-    return *levels_;
+    return levels_.get();
 }
 
 } // namespace wavora

@@ -2,24 +2,23 @@
 
 #include "engine/devices.hpp"
 #include "platform/texture.hpp"
-
-#include <future>
+#include "platform/workers.hpp"
 
 namespace wavora {
 
-/// A picture whose pixels are decoded once: ahead of time on a thread of their own, or when first drawn.
+/// A picture whose pixels are decoded once: ahead of time by a worker, or else when it is first drawn.
 class PictureFile : public Picture {
 public:
-    PictureFile(const std::string& file, std::launch when);
-    explicit PictureFile(Surface decoded);
+    explicit PictureFile(const std::string& file);
 
-    /// Waits for the decoding. A file that turns out to be broken shows nothing.
-    TextureLevels& levels() const;
+    void decodeOn(Workers& workers) const { decoding_.startOn(workers); }
+    /// Waits for the decoding. Null when the file turns out to hold no picture.
+    TextureLevels* levels() const;
     std::size_t bytes() const { return levels_ ? levels_->bytes() : 0; }
 
 private:
-    mutable std::future<TextureLevels> decoding_;
-    mutable std::optional<TextureLevels> levels_;
+    Pending<std::unique_ptr<TextureLevels>> decoding_;
+    mutable std::unique_ptr<TextureLevels> levels_;
 };
 
 } // namespace wavora

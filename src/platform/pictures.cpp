@@ -25,13 +25,12 @@ std::map<std::string, Size> readSizes(const std::string& file) {
 }
 
 std::shared_ptr<PictureFile> loadForeign(const std::string& file) {
-    Surface decoded{IMG_Load(file.c_str())};
-    if (!decoded) {
+    auto picture = std::make_shared<PictureFile>(file);
+    const TextureLevels* levels = picture->levels();
+    if (levels == nullptr) {
         return nullptr;
     }
-    const Size size{static_cast<double>(decoded->w), static_cast<double>(decoded->h)};
-    auto picture = std::make_shared<PictureFile>(std::move(decoded));
-    picture->size = size;
+    picture->size = {static_cast<double>(levels->full().width), static_cast<double>(levels->full().height)};
     return picture;
 }
 
@@ -50,9 +49,11 @@ std::shared_ptr<const Picture> Pictures::loadPicture(const std::string& path) {
     if (path.starts_with('/')) {
         picture = loadForeign(path);
     } else if (const auto packaged = sizes_.find(path); packaged != sizes_.end()) {
-        picture = std::make_shared<PictureFile>(directory_ + "/" + path,
-                                                decodesAhead_ ? std::launch::async : std::launch::deferred);
+        picture = std::make_shared<PictureFile>(directory_ + "/" + path);
         picture->size = packaged->second;
+        if (workers_ != nullptr) {
+            picture->decodeOn(*workers_);
+        }
     }
     if (picture) {
         picture->path = path;

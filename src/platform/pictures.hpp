@@ -8,6 +8,7 @@ namespace wavora {
 
 class Fonts;
 class PictureFile;
+class Workers;
 
 /// The packaged pictures and fonts. A picture's size is known without opening its file, so a game
 /// that is never drawn decodes nothing.
@@ -25,7 +26,7 @@ public:
 
     void setScreenPixels(Size pixels) { screenPixels_ = pixels; }
     /// From now on a picture is decoded in the background as soon as it is loaded.
-    void decodeAhead() { decodesAhead_ = true; }
+    void decodeOn(Workers& workers) { workers_ = &workers; }
     Fonts& fonts() { return *fonts_; }
 
 private:
@@ -33,7 +34,7 @@ private:
     Size screenPixels_;
     std::map<std::string, Size> sizes_;
     std::unique_ptr<Fonts> fonts_;
-    bool decodesAhead_ = false;
+    Workers* workers_ = nullptr;
     std::vector<std::weak_ptr<const PictureFile>> loaded_;
 };
 

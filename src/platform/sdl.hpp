@@ -26,7 +26,7 @@ struct SdlError : std::runtime_error {
     explicit SdlError(const std::string& what) : std::runtime_error(what + ": " + SDL_GetError()) {}
 };
 
-/// Keeps a part of SDL running for as long as it lives.
+/// Keeps a part of SDL running, if it can be started, for as long as it lives.
 class Subsystem {
 public:
     explicit Subsystem(Uint32 flags) : flags_(flags), isRunning_(SDL_InitSubSystem(flags) == 0) {}

@@ -5,14 +5,7 @@
 namespace wavora {
 
 std::shared_ptr<const Clip> SilentSpeaker::loadClip(const std::string& path) {
-    const std::optional<Millis> duration = soundDuration(fileOf(path));
-    if (!duration) {
-        return nullptr;
-    }
-    auto clip = std::make_shared<Clip>();
-    clip->path = path;
-    clip->duration = *duration;
-    return clip;
+    return readClip(directory_, path);
 }
 
 } // namespace wavora

@@ -14,9 +14,6 @@ public:
     void stop(int /*channel*/) override {}
     void setVolume(int /*channel*/, double /*volume*/) override {}
 
-protected:
-    std::string fileOf(const std::string& path) const { return directory_ + "/" + path; }
-
 private:
     std::string directory_;
 };

@@ -39,12 +39,15 @@ std::size_t quietSamples(Iterator first, Iterator last) {
 
 } // namespace
 
-std::optional<Millis> soundDuration(const std::string& file) {
-    const SoundFile sound{file};
+std::shared_ptr<const Clip> readClip(const std::string& directory, const std::string& path) {
+    const SoundFile sound{directory + "/" + path};
     if (!sound.handle) {
-        return std::nullopt;
+        return nullptr;
     }
-    return 1000ms * static_cast<double>(sound.format.frames) / sound.format.samplerate;
+    auto clip = std::make_shared<Clip>();
+    clip->path = path;
+    clip->duration = 1000ms * static_cast<double>(sound.format.frames) / sound.format.samplerate;
+    return clip;
 }
 
 Samples decodeSound(const std::string& file) {
@@ -72,7 +75,7 @@ Samples decodeSound(const std::string& file) {
     return samples;
 }
 
-std::span<const std::int16_t> trimmedForLoop(std::span<const std::int16_t> samples) {
+std::span<std::int16_t> trimmedForLoop(std::span<std::int16_t> samples) {
     const auto rest = samples.subspan(quietSamples(samples.begin(), samples.end()));
     return rest.first(rest.size() - quietSamples(rest.rbegin(), rest.rend()));
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "engine/time.hpp"
+#include "engine/devices.hpp"
 
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
-#include <vector>
 
 namespace wavora {
 
@@ -15,11 +12,11 @@ inline constexpr int sampleRate = 44100;
 inline constexpr int samplesPerFrame = 2;
 using Samples = std::vector<std::int16_t>;
 
-/// Read from the file's header. None when it is no sound file.
-std::optional<Millis> soundDuration(const std::string& file);
+/// Reads no more than the file's header. Null when it is no sound file.
+std::shared_ptr<const Clip> readClip(const std::string& directory, const std::string& path);
 /// Empty when it is no sound file. Any thread may call it.
 Samples decodeSound(const std::string& file);
 /// Without the near-silence that encoders add at both ends, which would be a gap in a loop.
-std::span<const std::int16_t> trimmedForLoop(std::span<const std::int16_t> samples);
+std::span<std::int16_t> trimmedForLoop(std::span<std::int16_t> samples);
 
 } // namespace wavora

@@ -20,12 +20,8 @@ Surface makeSurface(int width, int height) {
 }
 
 Surface premultiplied(Surface straight) {
-    const bool isOpaque = straight->format->BytesPerPixel == 3 && SDL_HasColorKey(straight.get()) == SDL_FALSE;
-    Surface surface{SDL_ConvertSurfaceFormat(straight.get(), pixelFormat, 0)};
-    if (!surface) {
-        throw SdlError("Cannot convert a picture");
-    }
-    if (!isOpaque) {
+    Surface surface{straight ? SDL_ConvertSurfaceFormat(straight.get(), pixelFormat, 0) : nullptr};
+    if (surface && (straight->format->BytesPerPixel != 3 || SDL_HasColorKey(straight.get()) == SDL_TRUE)) {
         SDL_PremultiplyAlpha(surface->w, surface->h, pixelFormat, surface->pixels, surface->pitch, pixelFormat,
                              surface->pixels, surface->pitch);
     }

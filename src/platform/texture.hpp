@@ -13,7 +13,7 @@ inline constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
 /// Clear pixels.
 Surface makeSurface(int width, int height);
-/// The pixels of an ordinary surface in this layer's format.
+/// The pixels of an ordinary surface in this layer's format; null for null.
 Surface premultiplied(Surface straight);
 
 inline std::span<Uint32> rowOf(const SDL_Surface& surface, int y) {
@@ -37,6 +37,7 @@ class TextureLevels {
 public:
     explicit TextureLevels(Surface full);
 
+    const Texture& full() const { return levels_.front(); }
     /// The level to draw when the whole texture would be this many pixels wide and high.
     Texture& shownAt(double width, double height);
     std::size_t bytes() const;
