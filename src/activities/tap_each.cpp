@@ -1,0 +1,57 @@
+#include "activities/tap_each.hpp"
+
+namespace wavora {
+
+void TapEach::addItem(const Ref<Node>& part, std::string clipName) {
+    arm(part, [this, item = items_.size()] { return tap(item); });
+    items_.push_back({part, std::move(clipName)});
+}
+
+TapEach::Step TapEach::nextStep(std::size_t item, bool isDemonstration) {
+    ++done_;
+    return {.item = item,
+            .count = done_,
+            .isLast = done_ == std::ssize(items_),
+            .isDemonstration = isDemonstration};
+}
+
+Task TapEach::clickAndSay(Step step) {
+    co_await click();
+    co_await play(clipOf(step));
+}
+
+Task TapEach::tap(std::size_t item) {
+    const Step step = nextStep(item, false);
+    co_await playStep(step);
+    focusNext();
+    if (step.isLast) {
+        co_await complete(of(values_.ending), duration(clipOf(step)));
+    } else {
+        openInput();
+    }
+}
+
+Task TapEach::autoPlay() {
+    const Schedule schedule = of(values_.demonstration);
+    focusFirst();
+    Millis time = schedule.firstStep;
+    Millis lastClip{};
+    for (std::size_t item = 0; item < items_.size(); ++item) {
+        if (isArmed(items_[item].part)) {
+            const Step step = nextStep(item, true);
+            startAfter(time, demonstrate(step));
+            lastClip = lengthOf(step);
+            time += lastClip + schedule.gap;
+        }
+    }
+    co_await complete(schedule.ending, lastClip, time);
+}
+
+/// An item stays armed until its turn, so that the focus can pass from each to the next.
+Task TapEach::demonstrate(Step step) {
+    disarm(items_[step.item].part);
+    co_await playStep(step);
+    focusNext();
+}
+
+} // namespace wavora
