@@ -1,0 +1,23 @@
+#include "app/scene_list.hpp"
+
+#include "activities/activity_list.hpp"
+#include "scenes/scenes.hpp"
+#include "shell/game.hpp"
+
+namespace wavora {
+
+void addScenes(Game& game) {
+    const auto add = [&game](const std::string& name, const auto& make) {
+        game.engine.scenes.add(name, [&game, make] { return make(game); });
+    };
+    add(game.global.scene("home"), &makeHome);
+    add(settingsSceneName, &makeSettings);
+
+    const ActivityList activities = allActivities();
+    for (const auto& [number, make] : activities) {
+        add(game.global.scene("play" + std::to_string(number)), make);
+    }
+    std::erase_if(game.global.sceneName, [&activities](int number) { return !activities.contains(number); });
+}
+
+} // namespace wavora

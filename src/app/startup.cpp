@@ -1,0 +1,101 @@
+#include "app/startup.hpp"
+
+#include "app/scene_list.hpp"
+#include "shell/game.hpp"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace wavora {
+
+namespace {
+
+void readSettings(Game& game) {
+    const nlohmann::json settings = game.loadLocalData(settingsFile);
+    if (!settings.is_object()) {
+        return;
+    }
+    const auto isOn = [&settings](const char* key) { return settings.contains(key) && settings[key] == true; };
+    game.global._isKidmode = isOn("_isKidmode");
+    game.global.music = isOn("_bgMusic");
+    game.engine.log(fmt::format("{} {}", game.global._isKidmode, game.global.music));
+}
+
+void onSystemEvent(Game& game, SystemEvent event) {
+    switch (event) {
+    case SystemEvent::applicationStart: game.engine.log("applicationStart, start app"); break;
+    case SystemEvent::applicationSuspend: game.engine.log("applicationSuspend, sleep app"); break;
+    case SystemEvent::applicationResume:
+        game.engine.log("applicationResume, resume app");
+        game.engine.devices.system.hideStatusBar();
+        break;
+    case SystemEvent::applicationExit: game.engine.log("applicationExit, exit app"); break;
+    }
+}
+
+/// The simulator always runs the touch build, whatever platform it imitates.
+void adaptToPlatform(Game& game) {
+    Global& global = game.global;
+    System& system = game.engine.devices.system;
+    if (global.environment == "simulator") {
+        system.hideStatusBar();
+        return;
+    }
+    game.engine.stage.isMultitouch = true;
+    if (global.platformName == "ios") {
+        system.hideStatusBar();
+        game.engine.log(">>>>>>>>>======    " + global.platformName);
+        return;
+    }
+    system.requestSystemBars(SystemBars::lowProfile);
+    system.requestSystemBars(SystemBars::immersiveSticky);
+    if (global.platformName == "WinPhone") {
+        global.audioFolder = "audio/winphone/";
+        global.audioFileType = ".ogg";
+    } else if (global.platformName == "tvos") {
+        global.ctrlCodeDir = ".tvos.";
+        game.presetControls.load();
+    }
+}
+
+/// A keyboard's Escape does for the back key of the platforms that have one.
+bool isExitKey(const Global& global, const std::string& keyName) {
+    const bool hasBackKey = global.environment != "simulator" && global.platformName != "win32";
+    return keyName == "escape" || (keyName == "back" && hasBackKey);
+}
+
+void askToExit(Engine& engine) {
+    const auto onClose = [&engine](std::optional<std::size_t> button) {
+        if (button == 0) {
+            engine.devices.system.quit();
+        } else {
+            engine.log("resume Game");
+        }
+    };
+    engine.alerts.show({.title = "Wavora Brimbly Drovels",
+                        .message = "Do you want to exit game ?",
+                        .buttons = {"Ok", "Cancel"},
+                        .onClose = onClose});
+}
+
+} // namespace
+
+void startUp(Game& game) {
+    Engine& engine = game.engine;
+    engine.devices.system.mixAudioWithOtherApps();
+    readSettings(game);
+    game.handlers.push_back(
+        engine.systemEvents.listen([&game](SystemEvent event) { onSystemEvent(game, event); }));
+    engine.log("logging   ======    " + game.global.platformName);
+    adaptToPlatform(game);
+    game.handlers.push_back(engine.keys.listen([&game](const KeyEvent& event) {
+        if (event.phase == KeyPhase::down && isExitKey(game.global, event.keyName)) {
+            askToExit(game.engine);
+        }
+    }));
+    engine.devices.system.keepScreenAwake();
+    addScenes(game);
+    engine.scenes.gotoScene(game.global.scene("home"));
+}
+
+} // namespace wavora

@@ -1,0 +1,138 @@
+// Every activity, in both builds and for several seeds, is solved by real input, demonstrated and skipped.
+
+#include "support/play.hpp"
+
+#include <array>
+
+namespace wavora {
+namespace {
+
+using testing::Each;
+using testing::Field;
+using testing::Ne;
+using testing::StartsWith;
+
+struct Row {
+    int number;
+    const char* question; ///< The clip that it opens with.
+    bool tvDemonstrationCounts = true;
+};
+
+// clang-format off
+constexpr std::array rows{
+    // Naming
+    Row{1, "play1"}, Row{2, "play2"}, Row{3, "play3"},
+
+    // Colours
+
+    // Counting
+
+    // Finding
+
+    // Ordering
+
+    // Comparing
+
+    // Tracing
+};
+// clang-format on
+
+class PlayThrough : public testing::TestWithParam<std::tuple<Row, Build>> {
+protected:
+    const Row row = std::get<Row>(GetParam());
+    const Build build = std::get<Build>(GetParam());
+
+    /// Each seed comes with another screen, and one of them with room for the banner.
+    template <typename Finish>
+    void forSeveralSeeds(int expectedCount, Finish finish) {
+        constexpr std::array screens{Size{800, 480}, Size{1920, 1080}, Size{1024, 768}};
+        for (std::uint64_t seed = 1; seed <= screens.size(); ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            DriverOptions options = optionsFor(build, seed);
+            options.screenPixels = screens.at(seed - 1);
+            options.isOnline = seed == 2;
+            Play play(options);
+            const Leftovers before = leftoversAtHome(play);
+
+            play.enter(row.number);
+            checkWaitingScreen(play);
+            finish(play);
+            checkEnding(play, expectedCount);
+            EXPECT_EQ(leftoversAtHome(play), before);
+        }
+    }
+
+private:
+    /// Objects, timers and animations, pictures and clips.
+    using Leftovers = std::array<std::size_t, 4>;
+
+    /// The pause menu stays once it has been built, so it is built before the first count.
+    static Leftovers leftoversAtHome(Play& play) {
+        if (play.global.isTv()) {
+            play.game.gbView.init_Menu();
+        }
+        play.gotoScene(play.global.scene("home"));
+        play.wait(2s);
+        const Engine& engine = play.game.engine;
+        return {engine.stage.objectCount(), engine.clock.pendingCount(), engine.stage.pictureCount(),
+                engine.audio.loadedCount()};
+    }
+
+    void checkWaitingScreen(Play& play) const {
+        EXPECT_EQ(play.clips().at(0), std::string("question/") + row.question);
+
+        const Box title = play.game.gbView.title->contentBounds();
+        const auto& toggle = play.game.gbView.dropDownMenu.menu;
+        EXPECT_LE(title.right, toggle ? toggle->contentBounds().left : screenWidth - 10)
+            << "the title doesn't fit";
+
+        play.wait(4s); // The last items have entered by now.
+        const std::vector<Ref<Node>> targets = play.targets();
+        EXPECT_FALSE(targets.empty());
+        for (const Ref<Node>& target : targets) {
+            const Box box = target->contentBounds();
+            EXPECT_TRUE(screenBox.contains(box.centre()))
+                << "off the screen at " << box.left << ", " << box.top;
+            EXPECT_TRUE(play.reach(target)) << "covered at " << box.left << ", " << box.top;
+        }
+        if (build == Build::tv) {
+            const Ref<Node> focused = play.game.presetControls.focused();
+            EXPECT_TRUE(focused && focused->isShowing() && focused->touch) << "nothing has the focus";
+        }
+    }
+
+    void checkEnding(const Play& play, int expectedCount) const {
+        EXPECT_EQ(play.global.countScreen, expectedCount);
+        EXPECT_THAT(play.sceneName(), StartsWith(play.global.scene("play")));
+        EXPECT_NE(play.sceneName(), play.global.scene("play" + std::to_string(row.number)));
+        EXPECT_TRUE(play.global.isTouch);
+        EXPECT_THAT(play.trace, Each(Field(&TraceEvent::kind, Ne(TraceEvent::Kind::missing))));
+        const auto isPraise = [](const std::string& clip) { return clip.starts_with("true/"); };
+        EXPECT_EQ(std::ranges::count_if(play.clips(), isPraise), expectedCount);
+        EXPECT_EQ(play.game.engine.audio.freeChannels().size(), std::size_t{Speaker::channelCount});
+    }
+};
+
+TEST_P(PlayThrough, IsSolvedDemonstratedAndSkipped) {
+    forSeveralSeeds(1, [](Play& play) { solve(play); });
+    forSeveralSeeds(build == Build::touch || row.tvDemonstrationCounts ? 1 : 0, [](Play& play) {
+        play.waitUntil([&play] { return play.global.isTouch; }, "the idle timer fires", 40s);
+        const int visit = play.visit();
+        play.ready();
+        EXPECT_NE(play.visit(), visit) << "input opened during the demonstration";
+    });
+    forSeveralSeeds(0, [](Play& play) {
+        play.skip();
+        play.waitForNextScene();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Activities, PlayThrough,
+                         testing::Combine(testing::ValuesIn(rows), testing::Values(Build::touch, Build::tv)),
+                         [](const auto& named) {
+                             return "play" + std::to_string(std::get<Row>(named.param).number) +
+                                    (std::get<Build>(named.param) == Build::tv ? "_tv" : "_touch");
+                         });
+
+} // namespace
+} // namespace wavora

@@ -1,0 +1,36 @@
+#include "drive/console.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace {
+
+int drive(int argc, char** argv) {
+    wavora::DriverOptions options;
+    std::pair size{800, 480};
+    CLI::App app("Plays the game without a window: commands on standard input, JSON lines on standard output.");
+    app.add_option("--platform", options.platformName, "\"tvos\" is the TV build");
+    app.add_option("--seed", options.seed, "Decides everything that is drawn by chance");
+    app.add_option("--documents", options.documentsDirectory,
+                   "Where the game keeps its files (default: a temporary directory)");
+    app.add_flag("--online", options.isOnline, "The connectivity probe answers true");
+    app.add_option("--size", size, "The screen in pixels, WxH")->delimiter('x')->check(CLI::Range(16, 8192));
+    CLI11_PARSE(app, argc, argv);
+
+    options.screenPixels = {static_cast<double>(size.first), static_cast<double>(size.second)};
+    options.onLog = [](std::string_view line) { std::cerr << line << '\n'; };
+    wavora::runConsole(std::move(options), std::cin, std::cout);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return drive(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "wavora-drive: " << error.what() << '\n';
+        return 1;
+    }
+}
