@@ -3,16 +3,17 @@
 namespace wavora {
 
 void TapEach::addItem(const Ref<Node>& part, std::string clipName) {
-    arm(part, [this, item = items_.size()] { return tap(item); });
     items_.push_back({part, std::move(clipName)});
+    armItem(items_.size() - 1);
+}
+
+void TapEach::armItem(std::size_t item) {
+    arm(items_[item].part, [this, item] { return tap(item); });
 }
 
 TapEach::Step TapEach::nextStep(std::size_t item, bool isDemonstration) {
     ++done_;
-    return {.item = item,
-            .count = done_,
-            .isLast = done_ == std::ssize(items_),
-            .isDemonstration = isDemonstration};
+    return {.item = item, .count = done_, .isLast = done_ == stepCount(), .isDemonstration = isDemonstration};
 }
 
 Task TapEach::clickAndSay(Step step) {
@@ -20,10 +21,16 @@ Task TapEach::clickAndSay(Step step) {
     co_await play(clipOf(step));
 }
 
+Task TapEach::playAndMoveFocus(Step step) {
+    co_await playStep(step);
+    if (!values_.stepsMoveFocus) {
+        focusNext();
+    }
+}
+
 Task TapEach::tap(std::size_t item) {
     const Step step = nextStep(item, false);
-    co_await playStep(step);
-    focusNext();
+    co_await playAndMoveFocus(step);
     if (step.isLast) {
         co_await complete(of(values_.ending), duration(clipOf(step)));
     } else {
@@ -50,8 +57,7 @@ Task TapEach::autoPlay() {
 /// An item stays armed until its turn, so that the focus can pass from each to the next.
 Task TapEach::demonstrate(Step step) {
     disarm(items_[step.item].part);
-    co_await playStep(step);
-    focusNext();
+    co_await playAndMoveFocus(step);
 }
 
 } // namespace wavora

@@ -15,6 +15,7 @@ struct Schedule {
 struct TapEachValues {
     PerBuild<Ending> ending; ///< After the child's last tap.
     PerBuild<Schedule> demonstration;
+    bool stepsMoveFocus = false; ///< Each step calls `focusNext` itself, sooner or later than its end.
 };
 
 /// The mechanism behind most activities: every item is tapped once, in any order, something is said
@@ -36,6 +37,10 @@ protected:
     /// Adds an item: the part of it that takes the tap, and the clip that names it.
     void addItem(const Ref<Node>& part, std::string clipName = {});
     std::size_t itemCount() const { return items_.size(); }
+    /// For a board that refills: the item can be tapped once more.
+    void armItem(std::size_t item);
+    /// The steps that finish the screen. Usually one for each item.
+    virtual int stepCount() const { return static_cast<int>(items_.size()); }
 
     /// Shows and says one item. When the task ends the TV's focus moves on and, after a tap, input
     /// opens or the screen completes; so `start` whatever should run on beyond that moment.
@@ -57,6 +62,7 @@ private:
     };
 
     Step nextStep(std::size_t item, bool isDemonstration);
+    Task playAndMoveFocus(Step step);
     Task tap(std::size_t item);
     Task demonstrate(Step step);
 
