@@ -19,6 +19,12 @@ void addRows(ActivityList& list, const Table& table) {
     }
 }
 
+/// Enters an activity that has no siblings, and so no table.
+template <typename Family>
+void addOne(ActivityList& list, int number) {
+    list[number] = [](Game& game) { return std::make_unique<Family>(game); };
+}
+
 ActivityList allActivities();
 
 } // namespace wavora

@@ -3,12 +3,24 @@
 namespace wavora {
 
 void TapEach::addItem(const Ref<Node>& part, std::string clipName) {
-    items_.push_back({part, std::move(clipName)});
+    items_.push_back({.part = part, .clip = std::move(clipName)});
     armItem(items_.size() - 1);
 }
 
 void TapEach::armItem(std::size_t item) {
-    arm(items_[item].part, [this, item] { return tap(item); });
+    arm(items_[item].part, [this, item] { return tap(item, false); });
+}
+
+void TapEach::addSecondPart(const Ref<Node>& part) {
+    arm(part, [this, item = items_.size() - 1] { return tap(item, true); });
+    items_.back().secondPart = part;
+}
+
+void TapEach::disarmItem(std::size_t item) const {
+    disarm(items_[item].part);
+    if (items_[item].secondPart) {
+        disarm(items_[item].secondPart);
+    }
 }
 
 TapEach::Step TapEach::nextStep(std::size_t item, bool isDemonstration) {
@@ -28,11 +40,13 @@ Task TapEach::playAndMoveFocus(Step step) {
     }
 }
 
-Task TapEach::tap(std::size_t item) {
-    const Step step = nextStep(item, false);
+Task TapEach::tap(std::size_t item, bool isOnSecondPart) {
+    Step step = nextStep(item, false);
+    step.isOnSecondPart = isOnSecondPart;
+    disarmItem(item);
     co_await playAndMoveFocus(step);
     if (step.isLast) {
-        co_await complete(of(values_.ending), duration(clipOf(step)));
+        co_await finish(of(values_.ending), duration(clipOf(step)), 0ms);
     } else {
         openInput();
     }
@@ -51,12 +65,12 @@ Task TapEach::autoPlay() {
             time += lastClip + schedule.gap;
         }
     }
-    co_await complete(schedule.ending, lastClip, time);
+    co_await finish(schedule.ending, lastClip, time);
 }
 
 /// An item stays armed until its turn, so that the focus can pass from each to the next.
 Task TapEach::demonstrate(Step step) {
-    disarm(items_[step.item].part);
+    disarmItem(step.item);
     co_await playAndMoveFocus(step);
 }
 

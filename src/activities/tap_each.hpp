@@ -32,10 +32,13 @@ protected:
         int count = 0;        ///< Items done so far, this one included.
         bool isLast = false;
         bool isDemonstration = false;
+        bool isOnSecondPart = false;
     };
 
     /// Adds an item: the part of it that takes the tap, and the clip that names it.
     void addItem(const Ref<Node>& part, std::string clipName = {});
+    /// Gives the item just added another part. A tap on either does the item, and disarms both.
+    void addSecondPart(const Ref<Node>& part);
     std::size_t itemCount() const { return items_.size(); }
     /// For a board that refills: the item can be tapped once more.
     void armItem(std::size_t item);
@@ -49,6 +52,10 @@ protected:
     virtual std::string clipOf(const Step& step) const { return items_[step.item].clip; }
     /// The part of the schedule that a step takes before the gap. Usually its clip's length.
     virtual Millis lengthOf(const Step& step) { return duration(clipOf(step)); }
+    /// Ends the screen. Usually just `complete`, but a board may have more to say first.
+    virtual Task finish(Ending ending, Millis lastClip, Millis endsIn) {
+        return complete(ending, lastClip, endsIn);
+    }
 
     /// The click, and then the step's clip.
     Task clickAndSay(Step step);
@@ -59,11 +66,13 @@ private:
     struct Item {
         Ref<Node> part;
         std::string clip;
+        Ref<Node> secondPart;
     };
 
     Step nextStep(std::size_t item, bool isDemonstration);
     Task playAndMoveFocus(Step step);
-    Task tap(std::size_t item);
+    void disarmItem(std::size_t item) const;
+    Task tap(std::size_t item, bool isOnSecondPart);
     Task demonstrate(Step step);
 
     const TapEachValues values_;
