@@ -50,8 +50,9 @@ void paintOver(Uint32& target, Uint32 pixel) {
 
 /// The colour at a point between the texels, which go on unchanged beyond the edges.
 Uint32 sample(const SDL_Surface& texture, Point at) {
-    const int x = std::clamp(static_cast<int>((at.x - 0.5) * whole + 0.5), 0, (texture.w - 1) << 8);
-    const int y = std::clamp(static_cast<int>((at.y - 0.5) * whole + 0.5), 0, (texture.h - 1) << 8);
+    constexpr int toCentre = whole / 2;
+    const int x = std::clamp(static_cast<int>(at.x * whole) - toCentre, 0, (texture.w - 1) << 8);
+    const int y = std::clamp(static_cast<int>(at.y * whole) - toCentre, 0, (texture.h - 1) << 8);
     const auto inRow = [&](int row) {
         const Uint32* texels = rowOf(texture, row).data();
         return mix(widen(texels[x >> 8]), widen(texels[(x + 255) >> 8]), x & 0xff);
