@@ -19,7 +19,7 @@ std::map<std::string, Size> readSizes(const std::string& file) {
             sizes[path] = {size.at(0), size.at(1)};
         }
     } catch (const nlohmann::json::exception&) {
-        throw std::runtime_error("The game's assets are missing: cannot read " + file);
+        throw std::runtime_error("the game's assets are missing: cannot read " + file);
     }
     return sizes;
 }

@@ -39,7 +39,7 @@ Window::Window(const std::string& title, std::optional<Size> size) {
 
     const QuietErrors quiet;
     if (!video_.emplace(SDL_INIT_VIDEO).isRunning() || !hasDisplay()) {
-        throw std::runtime_error("There is no display to open the game's window on");
+        throw std::runtime_error("there is no display to open the game's window on");
     }
     SDL_StopTextInput(); // Or an on-screen keyboard might come up.
 
@@ -51,7 +51,7 @@ Window::Window(const std::string& title, std::optional<Size> size) {
     // Making the renderer may make the window anew, which is quick and unseen only while it is hidden.
     renderer_.reset(window_ ? SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC) : nullptr);
     if (!renderer_) {
-        throw SdlError("Cannot open the game's window");
+        throw SdlError("cannot open the game's window");
     }
     SDL_ShowWindow(window_.get());
 }

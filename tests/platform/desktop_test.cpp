@@ -2,6 +2,7 @@
 #include "platform/curl_network.hpp"
 #include "platform/desktop.hpp"
 #include "platform/frame_pacer.hpp"
+#include "platform/sdl.hpp"
 #include "platform/silent_speaker.hpp"
 #include "platform/sound_file.hpp"
 #include "support.hpp"

@@ -1,3 +1,4 @@
+#include "drive/driver.hpp"
 #include "platform/painter.hpp"
 #include "platform/pictures.hpp"
 #include "platform/screenshot.hpp"
@@ -6,9 +7,11 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
+
+/// Keeps the graphics driver loaded. What it holds for good would look like a leak once it had gone.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
 
 namespace wavora {
 namespace {
@@ -25,9 +28,6 @@ protected:
     void SetUp() override {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, GetParam(), SDL_HINT_OVERRIDE);
-#ifdef __SANITIZE_ADDRESS__
-        const __lsan::ScopedDisabler theGraphicsDriverLeaksAsItStarts;
-#endif
         window.emplace("test", Size{screenWidth, screenHeight});
         SDL_RendererInfo renderer;
         SDL_GetRendererInfo(&window->renderer(), &renderer);
@@ -44,7 +44,7 @@ protected:
                 rowOf(*surface, y)[x] = colourAt(x, y);
             }
         }
-        const std::string file = scratch / "picture.png";
+        const std::string file = scratch.path() + "/picture.png";
         IMG_SavePNG(surface.get(), file.c_str());
         const Picture& loaded = *held.emplace_back(pictures.loadPicture(file));
         return {&loaded, {0, 0, loaded.size.width, loaded.size.height}};
@@ -83,7 +83,7 @@ protected:
         return box;
     }
 
-    Scratch scratch;
+    TemporaryDirectory scratch;
     std::optional<Window> window;
     Pictures pictures{builtAssets(), {screenWidth, screenHeight}};
     std::vector<std::shared_ptr<const Picture>> held;
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Renderers, PainterTest, testing::Values("software", "op
                          [](const auto& test) { return test.param; });
 
 TEST(Pictures, AreDecodedOnlyWhenDrawnAndFreedWithTheirLastHolder) {
-    const Scratch scratch;
+    const TemporaryDirectory scratch;
     Pictures pictures{builtAssets(), {320, 200}};
     EXPECT_EQ(pictures.loadPicture("images/none.png"), nullptr);
     EXPECT_EQ(pictures.loadPicture(builtAssets() + "/pictures.json"), nullptr);
@@ -201,9 +201,9 @@ TEST(Pictures, AreDecodedOnlyWhenDrawnAndFreedWithTheirLastHolder) {
     EXPECT_EQ(pictures.textureBytes(), 0);
 
     const DrawList list{.items = {{PictureLook{background.get(), screenBox}, screenBox}}};
-    EXPECT_FALSE(saveScreenshot(pictures, list, scratch / "none/shot.png"));
-    ASSERT_TRUE(saveScreenshot(pictures, list, scratch / "shot.png"));
-    EXPECT_EQ(pictures.loadPicture(scratch / "shot.png")->size.width, 320);
+    EXPECT_FALSE(saveScreenshot(pictures, list, scratch.path() + "/none/shot.png"));
+    ASSERT_TRUE(saveScreenshot(pictures, list, scratch.path() + "/shot.png"));
+    EXPECT_EQ(pictures.loadPicture(scratch.path() + "/shot.png")->size.width, 320);
     EXPECT_GT(pictures.textureBytes(), 0);
 
     background.reset();

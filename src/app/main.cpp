@@ -1,0 +1,115 @@
+#include "app/startup.hpp"
+#include "platform/desktop.hpp"
+#include "shell/game.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+
+namespace wavora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* title = "Wavora Brimbly Drovels";
+
+struct Options {
+    std::string platformName = "linux";
+    bool isSimulator = false;
+    std::optional<Size> window;
+    std::string documentsDirectory;
+    std::string configFile;
+};
+
+Size parseWindow(const std::string& text) {
+    const auto isSensible = [](int pixels) { return 16 <= pixels && pixels <= 16384; };
+    std::istringstream stream(text);
+    int width = 0;
+    int height = 0;
+    if (!(stream >> width) || stream.get() != 'x' || !(stream >> height) || !stream.eof() ||
+        !isSensible(width) || !isSensible(height)) {
+        throw CLI::ValidationError("--window", "expected a size such as 1280x768, not " + text);
+    }
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+void declare(CLI::App& app, Options& options) {
+    app.set_version_flag("--version", std::string(title) + " " WAVORA_VERSION);
+    app.add_option("--platform", options.platformName,
+                   "\"tvos\" is the TV build, played with keys or a controller")
+        ->type_name("NAME");
+    app.add_flag("--simulator", options.isSimulator, "Run as in a device simulator: always the touch build");
+    app.add_option_function<std::string>(
+           "--window", [&options](const std::string& text) { options.window = parseWindow(text); },
+           "Play in a window of this size instead of on the full screen")
+        ->type_name("WxH");
+    app.add_option("--documents", options.documentsDirectory,
+                   "Where the game keeps its files (default: ~/.local/share/wavora)")
+        ->type_name("DIR");
+    app.add_option("--config", options.configFile, "A configuration to use instead of the packaged one")
+        ->type_name("FILE");
+}
+
+/// Next to the executable in a build tree, and in the data directory beside its own once installed.
+fs::path findAssets() {
+    const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
+    for (const fs::path& assets : {here / "assets", here / WAVORA_INSTALLED_ASSETS}) {
+        if (fs::exists(assets / "pictures.json")) {
+            return assets.lexically_normal();
+        }
+    }
+    throw std::runtime_error("the game's assets are missing from " + (here / "assets").string());
+}
+
+fs::path defaultDocuments() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/') {
+        return fs::path(data) / "wavora";
+    }
+    const char* home = std::getenv("HOME");
+    return fs::path(home != nullptr ? home : ".") / ".local/share/wavora";
+}
+
+void play(const Options& options) {
+    const fs::path assets = findAssets();
+    const Config config =
+        loadConfig(options.configFile.empty() ? (assets / "config.json").string() : options.configFile);
+    Desktop desktop(
+        {.title = title, .assetsDirectory = assets, .icon = "images/_Icon.png", .window = options.window});
+
+    const fs::path documents =
+        options.documentsDirectory.empty() ? defaultDocuments() : fs::path(options.documentsDirectory);
+    std::error_code ignored; // The game can be played without saving, and each save reports its own failure.
+    fs::create_directories(documents, ignored);
+
+    Game game(desktop.devices(), {.engine = {.assetsDirectory = assets,
+                                             .documentsDirectory = fs::absolute(documents),
+                                             .seed = static_cast<std::uint64_t>(std::time(nullptr))},
+                                  .platformName = options.platformName,
+                                  .environment = options.isSimulator ? "simulator" : "device",
+                                  .config = config});
+    const Subscription logging = game.engine.scenes.entering.listen(
+        [&desktop](const std::string& scene) { desktop.log("Entering " + scene); });
+    startUp(game);
+    desktop.run(game.engine);
+}
+
+} // namespace
+} // namespace wavora
+
+int main(int argc, char** argv) {
+    CLI::App app("An under-the-sea learning game for children of two to five.", "wavora");
+    try {
+        wavora::Options options;
+        wavora::declare(app, options);
+        app.parse(argc, argv);
+        wavora::play(options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& helpOrVersion) {
+        return app.exit(helpOrVersion);
+    } catch (const std::exception& error) {
+        std::cerr << "wavora: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,130 @@
+"""Runs the real program, which $WAVORA names, on a display of its own with real clicks and keys."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+import numpy
+from PIL import ImageGrab
+
+WAVORA = Path(os.environ["WAVORA"])
+PATIENCE_SECONDS = 120
+PLAY_BUTTON = (367, 233)  # in content units
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        desktop = ("DISPLAY", "WAYLAND_", "SDL_", "XDG_")
+        self.environment = {name: value for name, value in os.environ.items() if not name.startswith(desktop)}
+        self.environment["HOME"] = str(self.folder)
+
+
+class WindowTest(ProgramTest):
+    SCREEN = (1000, 500)
+
+    def setUp(self):
+        super().setUp()
+        self.environment["ASAN_OPTIONS"] = "detect_leaks=0"  # The graphics driver and D-Bus leak.
+
+    def spawn(self, *command, **options):
+        process = self.enterContext(subprocess.Popen(command, env=self.environment, cwd=self.folder, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+    def start(self, *options):
+        screen = "{}x{}x24".format(*self.SCREEN)
+        server = self.spawn("Xvfb", "-displayfd", "1", "-screen", "0", screen, "-noreset", stdout=subprocess.PIPE)
+        self.display = ":" + server.stdout.readline().decode().strip()
+        self.sound, self.log = self.folder / "sound.raw", self.folder / "log"
+        self.environment |= {"DISPLAY": self.display, "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(self.sound)}
+        with self.log.open("w") as log:
+            self.game = self.spawn(WAVORA, *options, stderr=log)
+        self.wait_until("the home shows", self.shows_a_picture)
+        self.xdotool("mousemove", 1, 1)  # Without a window manager, keys go to the window under the pointer.
+
+    def wait_until(self, what, condition, meanwhile=lambda: None):
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not condition():
+            if self.game.poll() is not None or time.monotonic() > deadline:
+                self.fail(f"Waited in vain until {what}. The log:\n{self.log.read_text()}")
+            meanwhile()
+            time.sleep(0.2)
+
+    def xdotool(self, *command):
+        subprocess.run(["xdotool", *map(str, command)], env=self.environment, check=True)
+
+    def shows_a_picture(self):
+        """Many colours, and out to the far corner."""
+        screen = ImageGrab.grab(xdisplay=self.display)
+        far_corner = screen.getpixel((screen.width - 1, screen.height - 1))
+        return screen.getcolors(maxcolors=1000) is None and sum(far_corner) > 100
+
+    def has_logged(self, pattern):
+        return re.search(pattern, self.log.read_text())
+
+    def expect_an_activity(self, build, press_play):
+        self.wait_until("an activity begins", lambda: self.has_logged(rf"Entering script\.{build}\.play\d"), press_play)
+        before = self.sound.stat().st_size // 2
+        self.wait_until("it speaks", lambda: (numpy.fromfile(self.sound, numpy.int16)[before:] > 3000).any())
+        self.wait_until("it shows", self.shows_a_picture)
+
+    def expect_a_clean_exit(self):
+        status = self.game.wait(PATIENCE_SECONDS)
+        self.assertEqual(status, 0, self.log.read_text())
+        self.assertTrue(self.has_logged("applicationExit"))
+        self.assertFalse(self.has_logged("Cannot load"), self.log.read_text())
+
+
+class TouchBuild(WindowTest):
+    def test_a_click_on_play_leads_to_an_activity_on_the_full_screen(self):
+        self.start()
+        x, y = PLAY_BUTTON[0] * self.SCREEN[0] // 800, PLAY_BUTTON[1] * self.SCREEN[1] // 480
+        self.expect_an_activity("mobi", lambda: self.xdotool("mousemove", x, y, "click", 1))
+        self.assertTrue((self.folder / ".local/share/wavora").is_dir())
+        self.game.terminate()
+        self.expect_a_clean_exit()
+
+
+class TvBuild(WindowTest):
+    def test_keys_lead_to_an_activity_and_out_of_the_game(self):
+        self.start("--platform", "tvos", "--window", "{}x{}".format(*self.SCREEN), "--documents", "saved")
+        self.expect_an_activity("tvos", lambda: self.xdotool("key", "Return"))
+        self.assertTrue((self.folder / "saved").is_dir())
+        self.wait_until(
+            "the exit alert's Ok quits",
+            lambda: self.has_logged("applicationExit"),
+            lambda: self.xdotool("key", "Escape", "Left", "Return"),
+        )
+        self.expect_a_clean_exit()
+
+
+class BadInput(ProgramTest):
+    def test_one_line_says_what_is_wrong(self):
+        (self.folder / "broken.json").write_text('{"probe":\n')
+        without_assets = shutil.copy(WAVORA, self.folder)
+        for command, word in (
+            ([WAVORA, "--loud"], "--loud"),
+            ([WAVORA, "--window", "800"], "--window"),
+            ([WAVORA, "--window", "0x480"], "--window"),
+            ([WAVORA, "--config", "absent.json"], "absent.json"),
+            ([WAVORA, "--config", "broken.json"], "broken.json"),
+            ([without_assets], "assets"),
+            ([WAVORA], "display"),
+        ):
+            with self.subTest(command):
+                run = subprocess.run(
+                    command, env=self.environment, cwd=self.folder, capture_output=True, text=True,
+                    timeout=PATIENCE_SECONDS,
+                )
+                self.assertEqual(run.returncode, 1)
+                self.assertRegex(run.stderr, rf"\Awavora: .*{word}.*\n\Z")
+
+
+if __name__ == "__main__":
+    unittest.main()
