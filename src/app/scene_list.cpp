@@ -12,6 +12,7 @@ void addScenes(Game& game) {
     };
     add(game.global.scene("home"), &makeHome);
     add(settingsSceneName, &makeSettings);
+    add(game.global.scene("achivement"), &makeGiftScene);
 
     const ActivityList activities = allActivities();
     for (const auto& [number, make] : activities) {
