@@ -1,5 +1,6 @@
 #include "activities/activity_list.hpp"
 
+#include "activities/finding/finding.hpp"
 #include "activities/naming/naming.hpp"
 
 namespace wavora {
@@ -7,6 +8,7 @@ namespace wavora {
 ActivityList allActivities() {
     ActivityList list;
     addNamingActivities(list);
+    addFindingActivities(list);
     return list;
 }
 

@@ -28,6 +28,8 @@ constexpr std::array rows{
     // Counting
 
     // Finding
+    Row{18, "play18"}, Row{19, "play19"}, Row{20, "play20"}, Row{21, "play21"}, Row{22, "play22"},
+    Row{51, "play51"}, Row{52, "play52"}, Row{67, "play67"}, Row{68, "play68"}, Row{69, "play69"},
 
     // Ordering
 
