@@ -21,7 +21,11 @@ struct Row {
 // clang-format off
 constexpr std::array rows{
     // Naming
-    Row{1, "play1"}, Row{2, "play2"}, Row{3, "play3"},
+    Row{1, "play1"}, Row{2, "play2"}, Row{3, "play3"}, Row{5, "play5"}, Row{8, "play8"}, Row{12, "play12"},
+    Row{23, "play23"}, Row{24, "play24"}, Row{27, "play23"}, Row{32, "play32"}, Row{41, "play24"},
+    Row{42, "play23"}, Row{43, "play43"}, Row{44, "play44"}, Row{45, "play45"}, Row{46, "play16"},
+    Row{54, "play54"}, Row{55, "play8"}, Row{57, "play8"}, Row{58, "play58"}, Row{59, "play59"},
+    Row{60, "play12"}, Row{61, "play45"}, Row{62, "play16"},
 
     // Colours
 

@@ -1,8 +1,8 @@
 // Three bubbles float in the water, each holding a number, a fruit or an animal. The child pops them
 // and hears what was inside.
 
+#include "activities/naming/name_each.hpp"
 #include "activities/naming/naming.hpp"
-#include "activities/tap_each.hpp"
 
 #include <array>
 
@@ -14,8 +14,7 @@ struct Values {
     int number;
     int titleRow;
     PerBuild<double> titleSize;
-    Names Content::* pool;
-    const char* folder; ///< Of the pictures and of the clips.
+    Subject subject;
     double scale;
     double swell;
     bool comesToFront = false;  ///< When it is tapped, in the touch build.
@@ -28,8 +27,7 @@ constexpr std::array table{
     Values{.number = 1,
            .titleRow = 1,
            .titleSize = {35, 42},
-           .pool = &Content::number,
-           .folder = "number/",
+           .subject = Subject::numbers,
            .scale = 0.4,
            .swell = 0.2,
            .comesToFront = true,
@@ -39,8 +37,7 @@ constexpr std::array table{
     Values{.number = 2,
            .titleRow = 2,
            .titleSize = {28, 34},
-           .pool = &Content::fruit,
-           .folder = "vocabulary/",
+           .subject = Subject::fruits,
            .scale = 0.7,
            .swell = 0.3,
            .tvGap = 800ms,
@@ -48,8 +45,7 @@ constexpr std::array table{
     Values{.number = 3,
            .titleRow = 3,
            .titleSize = {26, 32},
-           .pool = &Content::animal,
-           .folder = "vocabulary/",
+           .subject = Subject::animals,
            .scale = 0.7,
            .swell = 0.3,
            .tvGap = 600ms,
@@ -72,15 +68,16 @@ constexpr std::array layouts{
     Layout{.outerHeight = {-0.2, -0.1}, .middleHeight = -0.5},
 };
 
-class Bubbles final : public TapEach {
+class Bubbles final : public NameEach {
 public:
     Bubbles(Game& owner, const Values& values)
-        : TapEach(owner, {.titleRow = values.titleRow, .titleSize = values.titleSize, .readyDelay = 900ms},
-                  {.ending = {{.praise = 300ms}, {.praise = 500ms}},
-                   .demonstration = {{.gap = 800ms, .ending = {.cheer = -300ms, .praise = 200ms}},
-                                     {.firstStep = 600ms,
-                                      .gap = values.tvGap,
-                                      .ending = {.praise = values.tvPraise}}}}),
+        : NameEach(owner, values.subject,
+                   {.titleRow = values.titleRow, .titleSize = values.titleSize, .readyDelay = 900ms},
+                   {.ending = {{.praise = 300ms}, {.praise = 500ms}},
+                    .demonstration = {{.gap = 800ms, .ending = {.cheer = -300ms, .praise = 200ms}},
+                                      {.firstStep = 600ms,
+                                       .gap = values.tvGap,
+                                       .ending = {.praise = values.tvPraise}}}}),
           values_(values) {}
 
 private:
@@ -91,20 +88,16 @@ private:
     };
 
     void buildBoard() override {
-        Names pool = global.*values_.pool;
         const Layout& layout = random.pick(layouts);
         const double offset = bannerOffset(50, 15);
-        double left = 0;
-        for (int i = 0; i < bubbleCount; ++i) {
-            const std::string clipName = values_.folder + random.take(pool);
+        Cursor row{.gap = layout.gap};
+        for (const std::string& item : draw(bubbleCount)) {
+            const double height = of(member_.size() == 1 ? layout.middleHeight : layout.outerHeight);
             const auto group = viewgame->addGroup();
             const auto baloon = group->addImage("images/vat/bubble_1.png");
-            member_.push_back({group, baloon, group->addImage("images/" + clipName + ".png", values_.scale)});
-
-            const double height = of(i == 1 ? layout.middleHeight : layout.outerHeight);
-            group->moveTo(left + group->width() / 2, height * screenHeight + offset);
-            left += group->width() + layout.gap;
-            addItem(group, clipName);
+            member_.push_back({group, baloon, group->addImage(pictureOf(subject, item), values_.scale)});
+            group->moveTo(row.next(group->width()), height * screenHeight + offset);
+            addNamed(group, item);
         }
         func.ScalseObj(viewgame);
         viewgame->moveTo(screenCentre.x - 0.35 * viewgame->contentWidth(),
