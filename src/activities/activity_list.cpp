@@ -1,5 +1,7 @@
 #include "activities/activity_list.hpp"
 
+#include "activities/colors/colors.hpp"
+#include "activities/comparing/comparing.hpp"
 #include "activities/finding/finding.hpp"
 #include "activities/naming/naming.hpp"
 
@@ -9,6 +11,8 @@ ActivityList allActivities() {
     ActivityList list;
     addNamingActivities(list);
     addFindingActivities(list);
+    addColorActivities(list);
+    addComparingActivities(list);
     return list;
 }
 

@@ -57,6 +57,13 @@ Names drawNames(Subject subject, int count, const Content& content, Random& rand
     return drawn;
 }
 
+std::string drawShellOrFruit(const Content& content, Random& random) {
+    if (random.between(0, 1) == 0) {
+        return random.between(0, 1) == 0 ? "images/vat/dem_voso.png" : "images/vat/dem_vooc.png";
+    }
+    return pictureOf(Subject::fruits, random.pick(content.fruit));
+}
+
 std::string nameClip(Subject subject, const std::string& name) {
     return folderOf(subject) + name;
 }

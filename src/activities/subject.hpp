@@ -15,6 +15,8 @@ enum class Subject { numbers, letters, fruits, animals, shapes, colours };
 Names poolOf(Subject subject, const Content& content, Random& random);
 /// That many different names of the pool, in the order drawn.
 Names drawNames(Subject subject, int count, const Content& content, Random& random);
+/// The picture of a small thing to count or to place: a seashell as often as a fruit.
+std::string drawShellOrFruit(const Content& content, Random& random);
 
 /// The clip that says the name, as `play` takes it.
 std::string nameClip(Subject subject, const std::string& name);

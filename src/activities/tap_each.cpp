@@ -33,6 +33,14 @@ Task TapEach::clickAndSay(Step step) {
     co_await play(clipOf(step));
 }
 
+Action TapEach::sayAndCheer(Step step) {
+    const Action saying = play(clipOf(step));
+    if (step.isLast && !step.isDemonstration) {
+        saying.then([this] { Wavora.show_MRight(); });
+    }
+    return saying;
+}
+
 Task TapEach::playAndMoveFocus(Step step) {
     co_await playStep(step);
     if (!values_.stepsMoveFocus) {

@@ -59,6 +59,8 @@ protected:
 
     /// The click, and then the step's clip.
     Task clickAndSay(Step step);
+    /// The step's clip. After the child's last tap the mascot cheers as it ends, however long the step is.
+    Action sayAndCheer(Step step);
 
     Task autoPlay() override;
 

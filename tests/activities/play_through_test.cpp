@@ -28,6 +28,7 @@ constexpr std::array rows{
     Row{60, "play12"}, Row{61, "play45"}, Row{62, "play16"},
 
     // Colours
+    Row{10, "play10"}, Row{30, "play10"}, Row{38, "play32"},
 
     // Counting
 
@@ -38,6 +39,8 @@ constexpr std::array rows{
     // Ordering
 
     // Comparing
+    Row{29, "play29"}, Row{33, "play33"}, Row{35, "play33"}, Row{36, "play33"}, Row{37, "play33"},
+    Row{39, "play39"}, Row{48, "play39"}, Row{49, "play49"}, Row{65, "play65"}, Row{66, "play33"},
 
     // Tracing
 };
