@@ -2,6 +2,7 @@
 
 #include "activities/colors/colors.hpp"
 #include "activities/comparing/comparing.hpp"
+#include "activities/counting/counting.hpp"
 #include "activities/finding/finding.hpp"
 #include "activities/naming/naming.hpp"
 
@@ -10,6 +11,7 @@ namespace wavora {
 ActivityList allActivities() {
     ActivityList list;
     addNamingActivities(list);
+    addCountingActivities(list);
     addFindingActivities(list);
     addColorActivities(list);
     addComparingActivities(list);

@@ -31,6 +31,9 @@ constexpr std::array rows{
     Row{10, "play10"}, Row{30, "play10"}, Row{38, "play32"},
 
     // Counting
+    Row{4, "play4"}, Row{6, "play6"}, Row{7, "play7"}, Row{17, "play17"}, Row{28, "play28"}, Row{34, "play34"},
+    Row{40, "play40"}, Row{47, "play6"}, Row{50, "play50"}, Row{53, "play53"}, Row{56, "play4"},
+    Row{.number = 11, .question = "play11", .tvDemonstrationCounts = false},
 
     // Finding
     Row{18, "play18"}, Row{19, "play19"}, Row{20, "play20"}, Row{21, "play21"}, Row{22, "play22"},
