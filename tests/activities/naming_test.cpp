@@ -1,0 +1,278 @@
+// What the naming boards have of their own. The play-through test covers what all activities share.
+
+#include "support/play.hpp"
+
+#include <array>
+#include <set>
+
+namespace wavora {
+namespace {
+
+using testing::ElementsAreArray;
+
+constexpr std::array builds{Build::touch, Build::tv};
+
+std::string label(int activity, Build build) {
+    return "play" + std::to_string(activity) + (build == Build::tv ? " on TV" : " by touch");
+}
+
+/// Lets the first item that is left play its step.
+void playOne(Play& play) {
+    play.choose(play.targets().at(0));
+    play.ready();
+}
+
+/// The clips that have named items, with their lengths.
+std::vector<TraceEvent> namings(const Play& play) {
+    std::vector<TraceEvent> events = play.trace;
+    std::erase_if(events, [](const TraceEvent& event) {
+        const auto has = [&](const char* part) { return event.name.find(part) != std::string::npos; };
+        return event.kind != TraceEvent::Kind::clip || has("question/") || has("click") || has("true/");
+    });
+    return events;
+}
+
+Millis endOf(const TraceEvent& clip) {
+    return clip.time + Millis(clip.value);
+}
+
+/// `AnimationHide` and `AnimationShow` take this long over a pop of that time.
+constexpr double pop(double time) {
+    return time / 3 + time / 7;
+}
+
+/// In milliseconds.
+struct Timing {
+    int activity;
+    Build build;
+    double exit;        ///< From the end of a name to the end of its step.
+    double praise;      ///< From the end of the last step...
+    bool plusName;      ///< ...with the last name's length on top.
+    bool cheers;        ///< By the time of the praise, after taps.
+    double gap;         ///< Of the demonstration.
+    double shownPraise; ///< From the end of its schedule.
+};
+
+// clang-format off
+constexpr std::array timings{
+    Timing{ 1, Build::touch, pop(1000), 300, false, true,  800, 200},
+    Timing{ 2, Build::tv,    pop(1000), 500, false, true,  800, 300},
+    Timing{ 5, Build::touch, pop(300),  500, false, true,  800, 200},
+    Timing{ 5, Build::tv,    pop(300),  500, false, true,  800, 200},
+    Timing{ 8, Build::touch, 200,       100, true,  true,  500, 300},
+    Timing{ 8, Build::tv,    200,       500, false, true,  800, 100},
+    Timing{12, Build::touch, 0,         500, false, true,  500, 200},
+    Timing{12, Build::tv,    0,         500, false, true,  500, 200},
+    Timing{23, Build::touch, 300,        -5, true,  true,  600, 100},
+    Timing{24, Build::touch, 300,       -10, true,  true,  500, 100},
+    Timing{24, Build::tv,    200,       500, false, true,  600, 100},
+    Timing{27, Build::touch, 300,       500, false, true,  800, 300},
+    Timing{27, Build::tv,    300,       500, false, true,  800, 300},
+    // A square's step counts from the start of its name, which makes up for the name's length.
+    Timing{32, Build::touch, 200 + pop(400), 0, false, true, 500, 300},
+    Timing{32, Build::tv,    200 + pop(400), 0, false, true, 500, 300},
+    Timing{41, Build::touch, 0,         200, true,  true,  800, 100},
+    Timing{41, Build::tv,    0,         700, false, true,  500, 100},
+    Timing{43, Build::touch, 0,         100, true,  false, 800, 100},
+    Timing{43, Build::tv,    0,         500, false, true,  600, 200},
+    Timing{46, Build::tv,    0,         700, false, true,  800, 100},
+    Timing{54, Build::touch, pop(500),  500, false, true,  500, 300},
+    Timing{55, Build::tv,    pop(500),  500, false, true,  800, 200},
+    Timing{57, Build::touch, pop(500),  500, false, true,  800, 300},
+    Timing{58, Build::tv,    pop(500),  500, false, true,  800, 100},
+    Timing{61, Build::tv,    pop(500),  500, false, true,  600, 200},
+};
+// clang-format on
+
+TEST(Naming, PraisesOnTimeAfterTheLastTap) {
+    for (const Timing& row : timings) {
+        SCOPED_TRACE(label(row.activity, row.build));
+        Play play(row.build);
+        play.enter(row.activity);
+        play.wait(1s);
+        while (play.targets().size() > 1) {
+            playOne(play);
+            play.wait(1s);
+        }
+        play.choose(play.targets().at(0));
+        play.waitUntil([&play] { return play.clips().back().starts_with("true/"); }, "the praise starts");
+
+        const TraceEvent last = namings(play).back();
+        EXPECT_TIME(play.startOf("true/") - endOf(last),
+                    row.exit + row.praise + (row.plusName ? last.value : 0));
+        EXPECT_EQ(play.game.Wavora.MRight->isShowing(), row.cheers);
+    }
+}
+
+TEST(Naming, DemonstratesWhatIsLeftOnSchedule) {
+    for (const Timing& row : timings) {
+        SCOPED_TRACE(label(row.activity, row.build));
+        Play play(row.build);
+        play.enter(row.activity);
+        play.wait(1s);
+        playOne(play);
+        const std::size_t left = play.targets().size();
+        play.trace.clear();
+        Millis due = play.now() + (row.build == Build::tv ? 700ms : 600ms);
+        play.autoplay();
+        play.waitForNextScene();
+
+        EXPECT_TIME(play.startOf("click1"), due);
+        EXPECT_EQ(namings(play).size(), left);
+        for (const TraceEvent& name : namings(play)) {
+            due += Millis(name.value + row.gap);
+        }
+        EXPECT_TIME(play.startOf("true/"), due + Millis(row.shownPraise));
+    }
+}
+
+/// The clip that names the front-most picture or colour at the centre of an item.
+std::string whatShows(const Play& play, const Box& item) {
+    std::string clip;
+    for (const DrawItem& drawn : play.drawList().items) {
+        const std::string path = picturePath(drawn);
+        const auto* square = std::get_if<RectLook>(&drawn.look);
+        if (!item.contains(drawn.screenBounds().centre()) || (square != nullptr && square->strokeWidth > 0)) {
+            continue;
+        }
+        if (square != nullptr || path.starts_with("images/color/")) {
+            const Colour colour = square != nullptr ? square->fill : drawn.tint;
+            clip = "color/" + std::ranges::find(play.global.color, colour, &NamedColour::tint)->name;
+        }
+        for (const std::string folder : {"number/", "alphabet/", "vocabulary/", "shape/"}) {
+            if (path.starts_with("images/" + folder)) {
+                const std::size_t start = path.find('/') + 1;
+                clip = path.substr(start, path.find(folder == "shape/" ? "2.png" : ".png") - start);
+            }
+        }
+    }
+    return clip;
+}
+
+TEST(Naming, SaysWhatItShowsAndNothingTwice) {
+    for (const int activity :
+         {1, 2, 3, 5, 8, 12, 23, 24, 27, 32, 41, 42, 43, 44, 45, 46, 55, 57, 58, 59, 60, 61, 62}) {
+        for (const Build build : builds) {
+            SCOPED_TRACE(label(activity, build));
+            Play play(build, static_cast<std::uint64_t>(activity));
+            play.enter(activity);
+            play.wait(1s);
+            std::vector<Ref<Node>> targets = play.targets();
+            std::ranges::reverse(targets);
+            Names expected{play.clips()};
+            std::set<std::string> names;
+            for (const Ref<Node>& target : targets) {
+                const std::string name = whatShows(play, target->contentBounds());
+                EXPECT_TRUE(names.insert(name).second) << name;
+                expected.insert(expected.end(), {"click1", name});
+                play.ready();
+                play.wait(1s);
+                play.choose(target);
+                play.wait(300ms);
+            }
+            EXPECT_THAT(play.clips(), ElementsAreArray(expected));
+        }
+    }
+}
+
+TEST(Naming, TilesShowSixConsonantsOrAllFiveVowels) {
+    std::set<std::size_t> kinds;
+    Play play;
+    for (int visit = 0; visit < 30; ++visit) {
+        play.enter(54);
+        std::set<std::string> letters;
+        std::size_t vowels = 0;
+        for (const DrawItem& item : play.drawn("images/alphabet/")) {
+            const std::string letter = picturePath(item).substr(std::string_view("images/alphabet/").size(), 1);
+            letters.insert(letter);
+            vowels += Func::isVowel(play.global.vowel, letter) ? 1 : 0;
+        }
+        EXPECT_THAT(std::pair(vowels, letters.size()),
+                    testing::AnyOf(testing::Pair(0, 6), testing::Pair(6, 5)));
+        kinds.insert(vowels);
+    }
+    EXPECT_EQ(kinds.size(), 2U);
+}
+
+TEST(Naming, OnlyShapesInShellsMayBeWhite) {
+    Play play;
+    for (const auto& [activity, mayBeWhite] : {std::pair{5, false}, {61, false}, {45, true}}) {
+        bool wasWhite = false;
+        for (int visit = 0; visit < 40; ++visit) {
+            play.enter(activity);
+            wasWhite = wasWhite || play.drawn("images/shape/").back().tint == Colour::white();
+        }
+        EXPECT_EQ(wasWhite, mayBeWhite) << activity;
+    }
+}
+
+// Input opens while the items still pop or slide in.
+TEST(Naming, AnItemTappedAsItEntersLooksLikeOneTappedLater) {
+    struct Case {
+        int activity;
+        Build build;
+        Millis look; ///< After the tap.
+    };
+    for (const Case& row :
+         {Case{27, Build::touch, 450ms}, Case{57, Build::touch, 450ms}, Case{62, Build::touch, 450ms},
+          Case{32, Build::touch, 110ms}, Case{12, Build::touch, 450ms}, Case{12, Build::tv, 2s}}) {
+        SCOPED_TRACE(label(row.activity, row.build));
+        const auto boxAfter = [&row](Millis pause) {
+            Play play(row.build);
+            play.enter(row.activity);
+            play.wait(pause);
+            const Ref<Node> target = play.targets().at(0);
+            play.choose(target);
+            play.wait(row.look);
+            std::vector<double> edges;
+            const auto* group = dynamic_cast<const Group*>(target.get());
+            for (const Ref<Node>& part : group != nullptr ? group->children() : std::vector{target}) {
+                const Box box = part->contentBounds();
+                edges.insert(edges.end(), {box.left, box.top, box.right, box.bottom});
+            }
+            return edges;
+        };
+        EXPECT_THAT(boxAfter(2ms), testing::Pointwise(testing::DoubleNear(0.01), boxAfter(2s)));
+    }
+}
+
+TEST(Naming, TheFocusLeavesAShellOnceItsPictureHasGone) {
+    for (const auto& [activity, hurries] : {std::pair{41, true}, {42, false}}) {
+        SCOPED_TRACE(activity);
+        Play play(Build::tv);
+        play.enter(activity);
+        const std::vector<Ref<Node>> shells = play.targets();
+        playOne(play);
+        EXPECT_TRUE(play.game.presetControls.focused() == shells.at(hurries ? 1 : 0));
+        play.wait(600ms);
+        EXPECT_TRUE(play.game.presetControls.focused() == shells.at(1));
+        EXPECT_EQ(play.drawn("images/vat/somo").size(), 2U);
+        EXPECT_EQ(play.drawn("images/vat/sodong").size(), 1U);
+    }
+}
+
+TEST(Naming, EachNumberTakesTheLastOnesPlaceOnTheStarfish) {
+    Play play;
+    play.enter(8);
+    const Box starfish = play.drawn("images/vat/saobien").at(0).screenBounds();
+    for (std::size_t crabs = 2; crabs > 0; --crabs) {
+        playOne(play);
+        play.wait(450ms);
+        const std::vector<DrawItem> numbers = play.drawn("images/number/");
+        ASSERT_EQ(numbers.size(), crabs + 1);
+        const Point landed = numbers.front().screenBounds().centre();
+        EXPECT_NEAR(landed.x, starfish.centre().x, 0.01);
+        EXPECT_NEAR(landed.y, starfish.centre().y - 24, 0.01);
+        EXPECT_EQ(play.drawn("images/vat/concua").size(), crabs);
+    }
+}
+
+TEST(Naming, ASquareIsDoneBeforeItsNameIs) {
+    Play play;
+    play.enter(32);
+    playOne(play);
+    EXPECT_TIME(play.now() - play.startOf("color/"), 200 + pop(400));
+}
+
+} // namespace
+} // namespace wavora
