@@ -101,7 +101,12 @@ def board(width, height, body, scale=1):
 def pictures():
     hanging = planking(2, 14, 696, 283, 4, HONEY) + rope(70, 38) + rope(630, 38)
     yield "images/vat/banggo1.png", board(700, 300, hanging)
-    yield "images/vat/banggo2.png", board(400, 400, framed(400, 400, 15, 5, HONEY))
+    # Whatever is shown on it keeps to the upper three quarters of the canvas.
+    framed_on_posts = (
+        post(80, 286, 397) + post(320, 286, 397) + framed(400, 296, 13, 4, HONEY)
+        + weed(53, 396, 0.66) + weed(347, 396, 0.56)
+    )
+    yield "images/vat/banggo2.png", board(400, 400, framed_on_posts)
     yield "images/vat/bang5.png", board(380, 290, framed(380, 290, 11, 4, PALE), 0.8)
     standing = (
         post(95, 290, 378) + post(405, 290, 378) + planking(2, 2, 496, 298, 4, HONEY)
