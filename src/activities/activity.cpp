@@ -110,10 +110,14 @@ void Activity::openInput() {
     }
 }
 
-Task Activity::wrongAnswer(Millis pause) {
+Task Activity::sayTryAgain(Millis pause) {
     Wavora.show_MWrong();
     co_await wait(pause);
     co_await play("false/" + random.pick(global.audioFalse));
+}
+
+Task Activity::wrongAnswer(Millis pause) {
+    co_await sayTryAgain(pause);
     Wavora.show_MPause();
     openInput();
 }

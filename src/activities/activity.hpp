@@ -104,6 +104,8 @@ protected:
     void openInput();
     /// The mascot shakes her head, a retry clip plays after `pause`, and input opens at its end.
     Task wrongAnswer(Millis pause);
+    /// The same up to the clip's end, for a board that has its own way back.
+    Task sayTryAgain(Millis pause);
 
     // The end.
 

@@ -5,6 +5,7 @@
 #include "activities/counting/counting.hpp"
 #include "activities/finding/finding.hpp"
 #include "activities/naming/naming.hpp"
+#include "activities/ordering/ordering.hpp"
 
 namespace wavora {
 
@@ -15,6 +16,7 @@ ActivityList allActivities() {
     addFindingActivities(list);
     addColorActivities(list);
     addComparingActivities(list);
+    addOrderingActivities(list);
     return list;
 }
 

@@ -22,6 +22,10 @@ double inOut(double (*in)(double), double t) {
     return t < 0.5 ? in(2 * t) / 2 : 0.5 + out(in, 2 * t - 1) / 2;
 }
 
+double outIn(double (*in)(double), double t) {
+    return t < 0.5 ? out(in, 2 * t) / 2 : 0.5 + in(2 * t - 1) / 2;
+}
+
 } // namespace
 
 double ease(Easing easing, double t) {
@@ -30,6 +34,7 @@ double ease(Easing easing, double t) {
     case Easing::inQuad: return quad(t);
     case Easing::outQuad: return out(quad, t);
     case Easing::inOutQuad: return inOut(quad, t);
+    case Easing::outInQuad: return outIn(quad, t);
     case Easing::outExpo: return out(expo, t);
     case Easing::inOutExpo: return inOut(expo, t);
     }

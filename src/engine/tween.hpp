@@ -7,7 +7,7 @@
 
 namespace wavora {
 
-enum class Easing { linear, inQuad, outQuad, inOutQuad, outExpo, inOutExpo };
+enum class Easing { linear, inQuad, outQuad, inOutQuad, outInQuad, outExpo, inOutExpo };
 
 /// How far along an animation is when the fraction `t` of its time has passed.
 double ease(Easing easing, double t);

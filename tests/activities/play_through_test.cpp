@@ -40,6 +40,8 @@ constexpr std::array rows{
     Row{51, "play51"}, Row{52, "play52"}, Row{67, "play67"}, Row{68, "play68"}, Row{69, "play69"},
 
     // Ordering
+    Row{9, "play9"}, Row{13, "play13"}, Row{14, "play14"}, Row{15, "play15"}, Row{16, "play16"},
+    Row{31, "play31"}, Row{63, "play15"}, Row{64, "play5"},
 
     // Comparing
     Row{29, "play29"}, Row{33, "play33"}, Row{35, "play33"}, Row{36, "play33"}, Row{37, "play33"},
