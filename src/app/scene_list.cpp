@@ -1,6 +1,7 @@
 #include "app/scene_list.hpp"
 
 #include "activities/activity_list.hpp"
+#include "control/setup_controls.hpp"
 #include "scenes/scenes.hpp"
 #include "shell/game.hpp"
 
@@ -13,6 +14,7 @@ void addScenes(Game& game) {
     add(game.global.scene("home"), &makeHome);
     add(settingsSceneName, &makeSettings);
     add(game.global.scene("achivement"), &makeGiftScene);
+    addSetupScenes(game.engine, game.presetControls, game.global.scene("home"));
 
     const ActivityList activities = allActivities();
     for (const auto& [number, make] : activities) {

@@ -34,6 +34,8 @@ struct FocusList {
     /// The next eligible position from `from`, one way (1) or the other (-1), wrapping round; 0 when there
     /// is none. `onStep` is told of each position that is tried.
     int search(int from, int direction, const Callback& onStep = {}) const;
+    /// Moves the focus whatever stands there, and no further than the list's ends.
+    void step(int by) { focusIndex = std::clamp(focusIndex + by, std::min(1, size()), size()); }
 };
 
 /// Works an object as a tap on its centre would. False when there was nothing to call.

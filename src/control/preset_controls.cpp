@@ -1,18 +1,14 @@
 #include "control/preset_controls.hpp"
 
 #include "common/global.hpp"
+#include "control/setup_controls.hpp"
 #include "engine/engine.hpp"
 
 #include <array>
-#include <cmath>
 
 namespace wavora {
 
 namespace {
-
-constexpr Millis deferral = 1ms;
-constexpr Millis stickPauseTime = 300ms;
-constexpr Millis setupSlideTime = 600ms;
 
 struct Move {
     const char* action;
@@ -22,10 +18,6 @@ struct Move {
 
 constexpr std::array moves{Move{"left", -1, false}, Move{"right", 1, false}, Move{"up", -1, true},
                            Move{"down", 1, true}};
-
-bool isPushed(const AxisEvent& event) {
-    return std::abs(event.value) > stickThreshold;
-}
 
 } // namespace
 
@@ -53,11 +45,18 @@ void PresetControls::load() {
         engine_.log("inputDevices " + std::to_string(++position) + " " + device.descriptor);
         mapDevice(device);
     }
-    plugging_ = engine_.deviceChanges.listen([this](const DeviceEvent& event) {
-        if (event.isConnected && !controls.contains(event.device.descriptor)) {
-            mapDevice(event.device);
-        }
-    });
+    plugging_ = engine_.deviceChanges.listen([this](const DeviceEvent& event) { onDeviceStatus(event); });
+}
+
+void PresetControls::onDeviceStatus(const DeviceEvent& event) {
+    if (!event.isConnected) {
+        setupSoon_.cancel(); // If it was meant for another device, that one's next press asks anew.
+    } else if (!controls.contains(event.device.descriptor)) {
+        mapDevice(event.device);
+    }
+    if (controllersTableView) {
+        controllersTableView->update(event);
+    }
 }
 
 void PresetControls::mapDevice(const InputDevice& device) {
@@ -206,28 +205,37 @@ bool PresetControls::isLocked() const {
 
 /// The device's preset. An unknown device has none yet, and leads to the set-up scene instead.
 const Preset* PresetControls::presetOrSetUp(const std::optional<InputDevice>& device) {
-    const std::string id = getEventDevice(device);
-    if (const auto found = controls.find(id); found != controls.end()) {
+    if (const auto found = controls.find(getEventDevice(device)); found != controls.end()) {
         return found->second.get();
     }
-    std::string& userDevice = engine_.scenes.variables["userDevice"];
-    if (!userDevice.empty()) {
-        return nullptr; // One at a time.
+    if (!setupSoon_.isRunning()) {
+        setupSoon_ = engine_.clock.after(deferral, [this, device] { setUp(device); });
     }
-    userDevice = id;
-    controls[id] = std::make_shared<Preset>(Preset{.name = getNiceDeviceName(device)});
-    engine_.clock.after(deferral, [this, id] {
-        if (engine_.scenes.isChanging()) {
-            // Forget the device again, so that its next press asks anew.
-            controls.erase(id);
-            engine_.scenes.variables.erase("userDevice");
-            return;
-        }
-        stopListener();
-        leavingForSetup.emit();
-        engine_.scenes.gotoScene(setupSceneName, Effect::slideDown, setupSlideTime);
-    });
     return nullptr;
+}
+
+void PresetControls::setUp(const std::optional<InputDevice>& device) {
+    SceneManager& scenes = engine_.scenes;
+    if (scenes.isChanging() || scenes.currentName() == setupSceneName) {
+        return;
+    }
+    chooseForSetup(scenes, controls, device);
+    leavingForSetup.emit();
+    scenes.gotoScene(setupSceneName, Effect::slideDown, setupSlideTime);
+}
+
+void PresetControls::onMenuKey(const KeyEvent& event) {
+    const Preset* preset = event.phase == KeyPhase::up ? presetOrSetUp(event.device) : nullptr;
+    if (preset == nullptr || !live_.list) {
+        return;
+    }
+    land(live_);
+    if (preset->matches("fire", event.keyName)) {
+        fire();
+    } else {
+        live_.list->step(preset->direction("up", "down", event.keyName));
+    }
+    redraw();
 }
 
 void PresetControls::onKey(const KeyEvent& event) {
@@ -283,8 +291,9 @@ bool PresetControls::act(const Preset& preset, const std::string& code, bool isK
 
 void PresetControls::fire() {
     engine_.clock.after(deferral, [this, object = focused()] {
-        // The press was meant for what had the focus then, and not for a menu that has opened since.
-        if (!object || object != focused()) {
+        // The press was meant for what had the focus then, and not for a menu that has opened since
+        // or a scene that is on its way out.
+        if (!object || object != focused() || engine_.scenes.isChanging()) {
             return;
         }
         if (live_.typeView == FocusStyle::zoom && decoration_) {

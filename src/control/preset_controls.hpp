@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/controllers_list.hpp"
 #include "control/focus_styles.hpp"
 #include "control/presets.hpp"
 #include "engine/signal.hpp"
@@ -8,8 +9,6 @@ namespace wavora {
 
 class Engine;
 struct Global;
-
-inline constexpr const char* setupSceneName = "control.setupControls";
 
 struct FocusOptions {
     std::optional<FocusStyle> typeView; ///< The style stays as it is unless one is given.
@@ -48,6 +47,11 @@ public:
     Controls controls;
     /// An unknown device has been used, and the game is about to go to the set-up scene.
     Signal<> leavingForSetup;
+    /// Follows the plugging and unplugging, if a screen has made one.
+    std::optional<ControllersList> controllersTableView;
+
+    /// Goes to the set-up scene for that device, unless the scene is changing or another is being set up.
+    void setUp(const std::optional<InputDevice>& device);
 
     std::shared_ptr<Preset> presetForKeyboard() const { return presets_.presetForKeyboard(); }
     std::shared_ptr<Preset> presetFortvOS() const;
@@ -73,6 +77,10 @@ public:
     void stopListener();
     void startListener();
 
+    /// A plainer key handler, for a screen to listen with in place of those: fire, and up and down
+    /// without wrapping round. It heeds neither eligibility nor the input lock.
+    void onMenuKey(const KeyEvent& event);
+
     Ref<Node> focused() const { return live_.list ? live_.list->focused() : Ref<Node>{}; }
 
 private:
@@ -92,6 +100,7 @@ private:
     void redraw();
     void clearDecoration(const Focus& focus);
 
+    void onDeviceStatus(const DeviceEvent& event);
     void mapDevice(const InputDevice& device);
     bool isLocked() const;
     const Preset* presetOrSetUp(const std::optional<InputDevice>& device);
@@ -109,6 +118,7 @@ private:
     bool hasSaved_ = false;
     bool isMenuOpen_ = false;
     Action stickPause_;
+    Action setupSoon_;
     std::vector<Subscription> listeners_;
     Subscription plugging_;
 };

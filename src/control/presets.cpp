@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace wavora {
 
 bool Preset::matches(const std::string& action, const std::string& code) const {
@@ -12,8 +14,17 @@ bool Preset::matches(const std::string& action, const std::string& code) const {
     return found != codes.end() && found->second == code;
 }
 
-PresetMap::PresetMap(const Folder& resources, const std::string& file) {
-    const nlohmann::json all = decodeJson(resources.read(file).value_or(""));
+int Preset::direction(const std::string& back, const std::string& forth, const std::string& code) const {
+    if (matches(back, code)) {
+        return -1;
+    }
+    return matches(forth, code) ? 1 : 0;
+}
+
+PresetMap::PresetMap(const Folder& resources, const std::string& file)
+    : PresetMap(decodeJson(resources.read(file).value_or(""))) {}
+
+PresetMap::PresetMap(const nlohmann::json& all) {
     if (!all.is_object()) {
         return;
     }
@@ -65,6 +76,19 @@ std::string presetFile(const std::string& platformName, const std::string& envir
     return environment == "simulator" ? "control/control_presets_windows.json" : "";
 }
 
+PresetMap examplePresets() {
+    return PresetMap(decodeJson(R"({
+        "Keyboard":
+            {"up": "w", "down": "s", "left": "a", "right": "d", "fire": "space", "start": "enter"},
+        "OUYA Game Controller":
+            {"up": "y-", "down": "y+", "left": "x-", "right": "x+", "fire": "buttonA", "start": "menu"},
+        "Gamepad":
+            {"up": "y-", "down": "y+", "left": "x-", "right": "x+", "fire": "buttonA", "start": "buttonB"},
+        "Xbox Controller":
+            {"up": "y-", "down": "y+", "left": "x-", "right": "x+", "fire": "buttonA", "start": "buttonStart"}
+    })"));
+}
+
 std::string getEventDevice(const std::optional<InputDevice>& device) {
     return device && !device->descriptor.empty() ? device->descriptor : "Keyboard";
 }
@@ -75,6 +99,10 @@ std::string getNiceDeviceName(const std::optional<InputDevice>& device) {
 
 std::string axisCode(const AxisEvent& event) {
     return event.axis + (event.value > 0 ? "+" : "-");
+}
+
+bool isPushed(const AxisEvent& event) {
+    return std::abs(event.value) > stickThreshold;
 }
 
 } // namespace wavora

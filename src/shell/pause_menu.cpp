@@ -29,11 +29,8 @@ void PauseMenu::build() {
     const auto bgMenuTV = grMenu->addImage("images/menu_tv/bg_menu_tv.png", scale);
     const double top = -bgMenuTV->contentHeight() / 2;
     addButton("resume", top, [] {});
-    addButton("home", top, [this] {
-        game_.gbView.clearForHome();
-        game_.engine.scenes.gotoScene(game_.global.scene("home"), Effect::fade);
-    });
-    addButton("play", top, [this] { call(game_.global.autoPlay); });
+    addButton("home", top, [this] { goHome(); });
+    addButton("play", top, [this] { call(game_.global.autoPlay); }, Needs::openInput);
     addButton("next", top, [this] {
         game_.presetControls.resetSelectControls(Reset::drop);
         call(game_.global.autoNext);
@@ -43,18 +40,28 @@ void PauseMenu::build() {
 }
 
 /// Every button closes the menu and then does its own thing.
-void PauseMenu::addButton(const std::string& name, double panelTop, Callback action) {
+void PauseMenu::addButton(const std::string& name, double panelTop, Callback action, Needs needs) {
     const std::string image = "images/menu_tv/bt_" + name + "TV";
     const auto button = grMenu->add<Button>(image + ".png", image + "Over.png");
     button->setScale(scale);
     button->y = panelTop + (2.2 + 1.25 * static_cast<double>(buttons_.size())) * button->contentHeight();
-    button->onRelease = [this, action = std::move(action)] {
-        if (isShow()) {
+    button->onRelease = [this, action = std::move(action), needs] {
+        if (isShow() && (needs == Needs::nothing || !game_.global.isTouch)) {
             close();
             action();
         }
     };
     buttons_.emplace_back(button);
+}
+
+/// On TV the background stays for the fade. In the simulator the touch build's frame goes at once.
+void PauseMenu::goHome() {
+    if (game_.global.isTv()) {
+        game_.gbView.clearForHome();
+        game_.engine.scenes.gotoScene(game_.global.scene("home"), Effect::fade);
+    } else {
+        game_.gbView.gotoHome();
+    }
 }
 
 void PauseMenu::toggle() {

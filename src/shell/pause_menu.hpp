@@ -20,7 +20,10 @@ public:
     void close();
 
 private:
-    void addButton(const std::string& name, double panelTop, Callback action);
+    enum class Needs { nothing, openInput };
+
+    void addButton(const std::string& name, double panelTop, Callback action, Needs needs = Needs::nothing);
+    void goHome();
     void toggle();
 
     Game& game_;
