@@ -6,6 +6,7 @@
 #include "activities/finding/finding.hpp"
 #include "activities/naming/naming.hpp"
 #include "activities/ordering/ordering.hpp"
+#include "activities/tracing/tracing.hpp"
 
 namespace wavora {
 
@@ -17,6 +18,7 @@ ActivityList allActivities() {
     addColorActivities(list);
     addComparingActivities(list);
     addOrderingActivities(list);
+    addTracingActivities(list);
     return list;
 }
 

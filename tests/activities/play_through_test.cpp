@@ -48,6 +48,7 @@ constexpr std::array rows{
     Row{39, "play39"}, Row{48, "play39"}, Row{49, "play49"}, Row{65, "play65"}, Row{66, "play33"},
 
     // Tracing
+    Row{25, "play25"}, Row{26, "play26"},
 };
 // clang-format on
 

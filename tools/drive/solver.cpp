@@ -6,6 +6,7 @@ namespace {
 
 /// How long the solver looks at the screen between two tries, as a quick child might.
 constexpr Millis glance = 150ms;
+constexpr Millis fingerPace = 16ms;
 constexpr Millis timeLimit = 1800s;
 
 /// Tries everything once, from back to front, and then at random, until the screen gives in.
@@ -72,8 +73,26 @@ private:
     void tapSomething() {
         if (const Ref<Node> target =
                 choose([this](const Ref<Node>& one) { return driver_.reach(one).has_value(); })) {
-            driver_.tap(*driver_.reach(target));
+            const Point at = driver_.reach(target).value_or(Point{});
+            driver_.send(TouchEvent{TouchPhase::began, at});
+            driver_.send(TouchEvent{TouchPhase::ended, followPaint(at)});
         }
+    }
+
+    /// Where a glyph has been painted, the finger goes over it in the same order. Returns where it ends.
+    Point followPaint(Point finger) {
+        std::vector<Point> trail;
+        for (const DrawItem& item : driver_.drawList().items) {
+            const auto* look = std::get_if<PictureLook>(&item.look);
+            if (look != nullptr && look->picture->path == "trace/brush.png") {
+                trail.push_back(item.screenBounds().centre());
+            }
+        }
+        for (const Point dot : trail) {
+            driver_.wait(fingerPace);
+            driver_.send(TouchEvent{TouchPhase::moved, finger = dot});
+        }
+        return finger;
     }
 
     /// Walks the focus round to see where it can go, and then on to the one that is chosen.
