@@ -3,6 +3,7 @@
 
 #include "activities/counting/counting.hpp"
 #include "activities/counting/numbers.hpp"
+#include "activities/cursor.hpp"
 #include "activities/tap_each.hpp"
 
 #include <array>
@@ -54,13 +55,12 @@ protected:
     virtual Column buildColumn(const Ref<Group>& group, int amount) = 0;
 
     void buildColumns(double left) {
+        Cursor row{.left = left, .gap = columnGap};
         Names pool(global.number.begin() + 1, global.number.end());
         for (int i = 0; i < columnCount; ++i) {
             const auto group = viewgame->addGroup();
-            const double width =
-                columns.emplace_back(buildColumn(group, std::stoi(random.take(pool)))).above->contentWidth();
-            group->x = left + width / 2;
-            left += width + columnGap;
+            columns.push_back(buildColumn(group, std::stoi(random.take(pool))));
+            group->x = row.next(columns.back().above->contentWidth());
         }
         func.ScalseObj(viewgame);
     }
@@ -253,10 +253,7 @@ private:
         if (!isTv) {
             join(column);
         }
-        co_await play(clipOf(step));
-        if (step.isLast && !step.isDemonstration) {
-            Wavora.show_MRight();
-        }
+        co_await sayAndCheer(step);
         if (isTv) {
             join(column);
         }

@@ -4,6 +4,7 @@
 #include "activities/activity.hpp"
 #include "activities/counting/counting.hpp"
 #include "activities/counting/numbers.hpp"
+#include "activities/cursor.hpp"
 
 #include <array>
 
@@ -105,17 +106,20 @@ private:
         buildRow();
     }
 
-    void buildRow() {
+    std::string drawFruitOrAnimal() {
         const Subject subject = random.between(0, 1) == 0 ? Subject::fruits : Subject::animals;
-        const std::string thing = pictureOf(subject, drawNames(subject, 1, global, random).front());
+        return pictureOf(subject, random.pick(poolOf(subject, global, random)));
+    }
+
+    void buildRow() {
+        const std::string thing = hasPictures() ? drawFruitOrAnimal() : "";
         groupSo_ = view->addGroup();
-        double left = 0;
+        Cursor row{.gap = values_.rowGap};
         for (int count = 1; count <= number_; ++count) {
             const auto member =
                 groupSo_->addImage(hasPictures() ? thing : numeralPicture(count), values_.rowScale);
-            member->x = left + member->contentWidth() / 2;
+            member->x = row.next(member->contentWidth());
             member->alpha = 0;
-            left += member->contentWidth() + values_.rowGap;
         }
         groupSo_->centreOnChildren();
         groupSo_->moveTo(values_.rowX, rowY);

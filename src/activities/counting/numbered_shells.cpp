@@ -2,6 +2,7 @@
 // another turns up with a numeral. Tapped, it says its number and flies onto that many pearls.
 
 #include "activities/counting/counting.hpp"
+#include "activities/cursor.hpp"
 #include "activities/subject.hpp"
 #include "activities/tap_each.hpp"
 
@@ -51,9 +52,10 @@ private:
     };
 
     void buildBoard() override {
-        double left = 55 - viewgame->addImage("images/vat/banggo1.png")->width() / 2;
+        const auto bg = viewgame->addImage("images/vat/banggo1.png");
+        Cursor row{.left = 55 - bg->width() / 2, .gap = 65};
         for (const std::string& amount : drawNames(Subject::numbers, shellCount, global, random)) {
-            left += number_.emplace_back(buildItem(amount, left)).bgVoso->contentWidth() + 65;
+            number_.push_back(buildItem(amount, row));
         }
         std::ranges::reverse(number_);
         for (const Item& item : number_) {
@@ -64,14 +66,14 @@ private:
         viewgame->moveTo(screenCentre.x, of(boardY) + bannerOffset(30));
     }
 
-    Item buildItem(const std::string& amount, double left) {
+    Item buildItem(const std::string& amount, Cursor& row) {
         const auto group = viewgame->addGroup();
         Item item{.amount = amount,
                   .bgVoso = group->addImage("images/vat/nuavoso.png", 0.7),
                   .bgNumber = group->addImage("images/vat/dot" + amount + ".png", 0.7),
                   .voso = group->addImage("images/vat/voso2.png", 1.1),
                   .sndLetter = group->addImage(pictureOf(Subject::numbers, amount), numeralScale)};
-        item.bgVoso->moveTo(left + item.bgVoso->contentWidth() / 2, of(halfShellY));
+        item.bgVoso->moveTo(row.next(item.bgVoso->contentWidth()), of(halfShellY));
         item.bgNumber->moveTo(item.bgVoso->x, item.bgVoso->y + 5);
         item.voso->y = of(waitingY);
         item.sndLetter->y = item.voso->y - numeralLift;

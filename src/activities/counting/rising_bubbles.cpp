@@ -24,7 +24,8 @@ private:
         Ref<Group> group; ///< Rises, and carries the TV's focus mark along.
         Ref<Image> balloon;
         Action rise;
-        bool isDemonstrated = false;
+
+        bool isPopped() const { return balloon->alpha == 0; }
     };
 
     bool isCounted() const { return count_ == highestNumber; }
@@ -119,14 +120,13 @@ private:
         }
     }
 
-    /// Pops the last bubble but one, which is in mid-water, or else the last.
+    /// Pops the last bubble but one, which is in mid-water, or the last if that one has burst already.
     Task demonstrated() {
         ++count_;
         std::size_t chosen = bubbles_.size() - 1;
-        if (chosen > 0 && !bubbles_[chosen - 1].isDemonstrated) {
+        if (chosen > 0 && !bubbles_[chosen - 1].isPopped()) {
             bubbles_[--chosen].rise.cancel();
         }
-        bubbles_[chosen].isDemonstrated = true;
         co_await click();
 
         play(numberClip(count_));

@@ -2,6 +2,7 @@
 // letter brings a word that begins with it; taps on the pearls spell theirs, letter by letter.
 
 #include "activities/counting/counting.hpp"
+#include "activities/cursor.hpp"
 #include "activities/subject.hpp"
 #include "activities/tap_each.hpp"
 
@@ -115,14 +116,13 @@ private:
         arm(spell_, [this] { return sayAndSpell(); });
 
         const auto groupVoc = viewgame->addGroup();
-        double left = 0;
+        Cursor row{.gap = 30};
         for (const char character : word_) {
             const std::string letter(1, character);
             const auto tile = groupVoc->addGroup();
             tile->addImage("images/vat/ngoctrai.png", 0.65);
             member_.push_back(tile->addImage(pictureOf(Subject::letters, letter), 0.25));
-            tile->x = left + tile->width() / 2;
-            left += tile->width() + 30;
+            tile->x = row.next(tile->width());
             addItem(tile, nameClip(Subject::letters, letter));
         }
         groupVoc->centreOnChildren();

@@ -108,19 +108,6 @@ protected:
     Action popAway(const Ref<Node>& numeral) {
         return func.AnimationHide(numeral, {.name = Hide::pop, .time = 1000ms});
     }
-
-    /// Input opens again while a number is still being said, so with quick taps the numbers overlap.
-    void sayAndCheerAtLast(const Step& step) {
-        isCounted_ = step.isLast && !step.isDemonstration;
-        play(clipOf(step)).then([this] {
-            if (isCounted_) {
-                Wavora.show_MRight();
-            }
-        });
-    }
-
-private:
-    bool isCounted_ = false;
 };
 
 /// Crabs, pearls or starfish sink away, and the count stands in the top left corner.
@@ -161,7 +148,7 @@ private:
         co_await click();
 
         showCount(step.count);
-        sayAndCheerAtLast(step);
+        sayAndCheer(step); // Input opens before it ends, so quick taps overlap the numbers.
         if (step.isDemonstration) {
             co_await flash(creature, 300ms);
         }
@@ -230,7 +217,7 @@ private:
         if (!step.isDemonstration) {
             co_await click();
         }
-        sayAndCheerAtLast(step);
+        sayAndCheer(step);
         co_await popAway(numeral);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/cursor.hpp"
 #include "activities/subject.hpp"
 #include "activities/tap_each.hpp"
 
@@ -30,15 +31,6 @@ struct Face {
     /// Moves it up from its group's origin until the lower edge of `voc` lies at `y`.
     void standOn(double y) const;
     void hide() const;
-};
-
-/// Sets things side by side, from left to right.
-struct Cursor {
-    double left = 0;
-    double gap = 0;
-
-    /// The centre of the next one.
-    double next(double width) { return std::exchange(left, left + width + gap) + width / 2; }
 };
 
 /// The naming boards: a few different items of one subject, each of which says its name when it is
