@@ -16,11 +16,9 @@ void addScenes(Game& game) {
     add(game.global.scene("achivement"), &makeGiftScene);
     addSetupScenes(game.engine, game.presetControls, game.global.scene("home"));
 
-    const ActivityList activities = allActivities();
-    for (const auto& [number, make] : activities) {
+    for (const auto& [number, make] : allActivities()) {
         add(game.global.scene("play" + std::to_string(number)), make);
     }
-    std::erase_if(game.global.sceneName, [&activities](int number) { return !activities.contains(number); });
 }
 
 } // namespace wavora
