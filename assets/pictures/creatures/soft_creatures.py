@@ -143,7 +143,7 @@ def pictures():
     def poses(name, width, height, count, draw):
         return f"images/vat/{name}.png", sheet(width, height, [draw(sway) for sway in (0, 1, -1)[:count]])
 
-    yield poses("consua", 93, 136, 2, lambda s: placed(jellyfish("violet", "#dcc6ff", 77, s), 46.5, 2))
+    yield poses("consua", 93, 136, 2, lambda s: placed(jellyfish("white", "#ffc4dd", 77, s), 46.5, 2))
     yield poses("consua1", 115, 154, 2, lambda s: placed(jellyfish("pink", "#ffd9e4", 52, s), 57.5, 19, 1.08))
     yield poses("bachtuot", 171, 164, 2, lambda s: placed(octopus("violet", "#e6d6ff", s, 3.3), 85.5, 76))
     yield poses("goccay", 145, 154, 2, lambda s: placed(coral(s), 72.5, 79, line=3.3))

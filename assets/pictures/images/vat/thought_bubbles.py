@@ -34,7 +34,7 @@ def thought(centre, radii, puffs, outline):
 
 
 def pictures():
-    to_the_left = thought((160, 104), (136, 78), [(78, 226, 21), (47, 266, 14), (23, 295, 9)], 3.6)
-    yield "images/vat/think.png", svg(320, 310, to_the_left, 0.65)
+    to_the_left = thought((160, 112), (134, 86), [(72, 241, 19), (44, 279, 13), (22, 308, 9)], 3.6)
+    yield "images/vat/think.png", svg(320, 330, to_the_left, 0.65)
     to_the_right = thought((170, 116), (144, 91), [(250, 254, 23), (284, 295, 16), (312, 324, 10)], 5)
     yield "images/vat/think_of.png", svg(340, 340, to_the_right, 0.45)
