@@ -23,13 +23,13 @@ public:
     /// What can be tapped in the thought bubble.
     Ref<Node> thought() const {
         const auto found = targetsWhere(true);
-        EXPECT_LE(found.size(), 1U);
-        return found.empty() ? Ref<Node>{} : found.front();
+        EXPECT_EQ(found.size(), 1U);
+        return found.at(0);
     }
     std::vector<Ref<Node>> items() const { return targetsWhere(false); }
 
     void waitForThought() {
-        waitUntil([this] { return isInputOpen() && thought(); }, "a thought shows");
+        waitUntil([this] { return isInputOpen() && !targetsWhere(true).empty(); }, "a thought shows");
     }
 
     /// An item that looks like the thought, or one that doesn't.
@@ -41,7 +41,7 @@ public:
                 return one;
             }
         }
-        return {};
+        throw DriverError("no such item shows");
     }
 
     /// The front-most picture of a target.
@@ -50,7 +50,7 @@ public:
         std::erase_if(pictures, [&](const DrawItem& one) {
             return !target->contentBounds().contains(one.screenBounds().centre());
         });
-        return pictures.back();
+        return pictures.at(pictures.size() - 1);
     }
     double width(const Ref<Node>& target) const { return picture(target).screenBounds().width(); }
 
@@ -177,13 +177,13 @@ TEST(Finding, AVerdictWaitsForTheDraw) {
         play.enter(number);
         const Millis firstDraw = play.now() + 800ms;
         play.wait(300ms);
-        play.answer(play.items().front());
+        play.answer(play.items().at(0));
         EXPECT_GE(play.now(), firstDraw);
         if (play.items().size() == 2) {
             play.answer(play.item(true));
         }
         ASSERT_EQ(play.items().size(), 1U);
-        play.answer(play.items().front());
+        play.answer(play.items().at(0));
         EXPECT_EQ(play.global.countScreen, 1);
     });
 }
