@@ -243,14 +243,33 @@ def pearl_dish():
     yield "voso2", svg(140, 130, outlined(cover.ears() + cover.outside((70, 50)), 2.3), 1.1)
 
 
+def sand_bank():
+    return (
+        '<use href="#prop-weed" transform="translate(200 142) scale(.52)" stroke-width="5"/>'
+        + glow("sand", (130, 150), 130, [(0.2, "#fdebb8", 1), (1, "#efc784", 1)], 0.5)
+        + '<path d="M6 186C16 176 24 156 48 146S100 128 140 128 196 130 208 148 218 176 225 186'
+        'Q216 197 186 196 160 205 122 201 84 206 56 198 16 199 6 186Z" fill="url(#sand)" stroke="#c99a5c"/>'
+        '<path d="M84 188q12 5 26 2M134 186h0M146 191h0M206 180h0M40 180h0" fill="none" stroke="#d9ad6c"/>'
+        '<ellipse cx="112" cy="166" rx="46" ry="10" fill="#8a5a2c" opacity=".25"/>'
+    )
+
+
 def pearl_clam():
-    """An open clam, and a copy of its front wall to lay over the pearl inside."""
-    lid = Valve((116, 68), (82, 58), 132, LILAC, spread=120, wave=0.13)
-    hollow, front = dish((116, 131), (92, 23), 33, LILAC, floor=LILAC.deep)
-    front = outlined(front, 3.1)
-    yield "voso3", svg(230, 220, outlined(lid.inside("#e2cdff", "#b994f5") + hollow, 3.1) + front, 0.8)
-    lip = f'<svg y="20" width="200" height="30" viewBox="20 138 200 30">{front}</svg>'
-    yield "manhghepngoctrai", svg(200, 60, lip, 0.8)
+    """An open clam on the sand, its pearl, and a copy of its front wall to lay over the pearl inside.
+
+    The pearl's two places are only a pearl's width apart, at (140, 129) and (180, 160) of the clam's picture.
+    So the clam leans away to let its wall pass between them, and the pearl lies to the right on its canvas.
+    """
+    lean = 'transform="translate(119 135) rotate(-22)"'
+    lid = Valve((0, -66), (64, 48), -8, LILAC, spread=120, wave=0.13)
+    hollow, front = dish((0, -4), (68, 32), 36, LILAC, floor=LILAC.deep)
+    front = f"<g {lean}>{front}</g>"
+    back = f'<g {lean}>{lid.inside("#e2cdff", "#b994f5")}{hollow}</g>'
+    yield "voso3", svg(230, 220, outlined(sand_bank() + back + front, 3.1), 0.8)
+    lip = f'<g transform="translate(-20 -81)">{front}</g>'
+    yield "manhghepngoctrai", svg(200, 120, outlined(lip, 3.1), 0.8)
+    pearl = '<use href="#prop-pearl" transform="translate(82 22) scale(.37)" stroke-width="7"/>'
+    yield "vienngoctrai", svg(104, 44, pearl, 0.9)
 
 
 def single_shells():
