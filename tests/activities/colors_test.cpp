@@ -1,0 +1,99 @@
+#include "activities/subject.hpp"
+#include "support/step_times.hpp"
+
+#include <array>
+
+namespace wavora {
+namespace {
+
+using enum Build;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// The colour of the creature or the bucket that is drawn inside the target's box.
+std::string colourShownAt(Play& play, const Ref<Node>& target, const std::string& prefix) {
+    const Point point = play.reach(target).value_or(Point{});
+    for (const NamedColour& colour : play.global.color) {
+        for (const DrawItem& item : play.drawn(prefix + colour.name + ".png")) {
+            if (item.screenBounds().contains(point)) {
+                return colour.name;
+            }
+        }
+    }
+    return "none";
+}
+
+TEST(Colors, KeepTheirPace) {
+    // The sign's splash and the painted picture take a third and a seventh of 2000 and 1000 ms.
+    constexpr double splash = 2000.0 / 3 + 2000.0 / 7;
+    constexpr double painted = 900 + splash / 2;
+    // clang-format off
+    constexpr std::array table{
+        StepTimes{10, touch, {1}, {1, 0, splash}, {1, 0, splash}, {1, 0, splash + 500}, 600, 500, -500, 200},
+        StepTimes{10, tv,    {1}, {1, 0, splash}, {1, 0, splash}, {1, 0, splash + 500}, 600, 500, -500, 200},
+        StepTimes{30, touch, {1, 0, 600}, {1, 0, painted}, {1, 1, 600}, {1, 1, painted}, 600, 900, 0, 300},
+        StepTimes{30, tv,    {1, 0, 600}, {1, 0, painted}, {1, 1, 600}, {1, 1, painted}, 700, 900, 0, 300},
+        StepTimes{38, touch, {1}, {1, 0, 800}, {1, 0, 800}, {1, 1, 900}, 600, 300, -300, 300},
+        StepTimes{38, tv,    {1}, {1, 0, 800}, {1, 0, 800}, {1, 1, 900}, 700, 500, -300, 300},
+    };
+    // clang-format on
+    std::ranges::for_each(table, expectStepTimes);
+}
+
+TEST(Colors, EveryTapSplashesAndNamesTheColourOfItsCreature) {
+    for (const auto& [number, build, taps] :
+         {std::tuple{10, touch, 4}, std::tuple{10, tv, 4}, std::tuple{38, touch, 12}, std::tuple{38, tv, 6}}) {
+        Play play(build);
+        play.enter(number);
+        play.wait(1s);
+        for (int tap = 0; tap < taps; ++tap) {
+            ASSERT_TRUE(play.isInputOpen()) << number << " ended after " << tap << " taps";
+            // A refilled place comes to the front, so the plank's new creatures are tried too.
+            const Ref<Node> target = play.targets().back();
+            const std::string colour = colourShownAt(play, target, "images/vat/");
+            play.trace.clear();
+            play.choose(target);
+            play.waitUntil([&play] { return play.clips().size() == 2; }, "the colour is named");
+            EXPECT_EQ(play.clips().back(), "color/" + colour);
+
+            play.wait(250ms);
+            Colour splash = play.drawn("images/vat/bet").at(0).tint;
+            splash.alpha = 1;
+            EXPECT_EQ(splash, tintOf(play.global, colour));
+            play.ready();
+        }
+        EXPECT_EQ(play.global.countScreen, 1) << number;
+    }
+}
+
+TEST(Colors, ACreatureTappedAsItPopsInStaysGone) {
+    for (const Build build : {touch, tv}) {
+        Play play(build);
+        play.enter(10);
+        play.wait(2ms);
+        const Ref<Node> creature = play.targets().at(0);
+        ASSERT_LT(creature->xScale, 0.8);
+        wordFor(play, creature);
+        EXPECT_FALSE(creature->isShowing());
+    }
+}
+
+TEST(Colors, ThePictureWearsOnlyTheColourOfTheLastBucket) {
+    for (const Build build : {touch, tv}) {
+        Play play(build);
+        play.enter(30);
+        play.wait(1s);
+        for (const Ref<Node>& bucket : play.targets()) {
+            EXPECT_TRUE(build == touch || play.game.presetControls.focused() == bucket);
+            const std::string colour = colourShownAt(play, bucket, "images/vat/thung");
+            EXPECT_EQ(wordFor(play, bucket), "color/" + colour);
+            const std::vector<DrawItem> layers = play.drawn("images/vat/fillcolor");
+            ASSERT_THAT(layers, SizeIs(2));
+            EXPECT_EQ(layers.back().tint, tintOf(play.global, colour));
+        }
+        EXPECT_THAT(play.drawn("images/vat/thung"), IsEmpty());
+    }
+}
+
+} // namespace
+} // namespace wavora
