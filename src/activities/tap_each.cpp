@@ -52,9 +52,10 @@ Task TapEach::tap(std::size_t item, bool isOnSecondPart) {
     Step step = nextStep(item, false);
     step.isOnSecondPart = isOnSecondPart;
     disarmItem(item);
+    const std::string said = clipOf(step); // The step may put another item in this one's place.
     co_await playAndMoveFocus(step);
     if (step.isLast) {
-        co_await finish(of(values_.ending), duration(clipOf(step)), 0ms);
+        co_await finish(of(values_.ending), duration(said), 0ms);
     } else {
         openInput();
     }

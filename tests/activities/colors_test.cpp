@@ -66,6 +66,18 @@ TEST(Colors, EveryTapSplashesAndNamesTheColourOfItsCreature) {
     }
 }
 
+TEST(Colors, ThePlankPacesItsPraiseByTheLastColourNamedNotByItsSuccessor) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        Play play(touch, seed);
+        play.enter(38);
+        std::string word;
+        while (play.isInputOpen()) {
+            word = wordFor(play, play.targets().at(0));
+        }
+        EXPECT_TIME(play.startOf("true/") - play.startOf(word), 900ms + play.duration(word));
+    }
+}
+
 TEST(Colors, ACreatureTappedAsItPopsInStaysGone) {
     for (const Build build : {touch, tv}) {
         Play play(build);

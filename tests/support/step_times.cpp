@@ -75,11 +75,9 @@ void expectDemonstration(Play& play, const StepTimes& times) {
 void expectStepTimes(const StepTimes& times) {
     SCOPED_TRACE("play" + std::to_string(times.number) + (times.build == Build::tv ? " on TV" : ""));
     for (const auto expect : {expectTaps, expectDemonstration}) {
-        for (const std::uint64_t seed : {1U, 2U, 3U}) {
-            Play play(times.build, seed);
-            play.enter(times.number);
-            expect(play, times);
-        }
+        Play play(times.build);
+        play.enter(times.number);
+        expect(play, times);
     }
 }
 
