@@ -208,6 +208,7 @@ private:
     Task burst(std::size_t item) {
         const Bubble& bubble = bubbleOf(item);
         if (isTv) {
+            bubble.inside->toFront(); // It outgrows its focus mark.
             start(flashAndSwell(bubble.inside, values_.homeScale - values_.scale, 200ms));
         } else {
             flash(bubble.inside);
