@@ -1,5 +1,6 @@
 #include "platform/controllers.hpp"
 #include "platform/window_input.hpp"
+#include "support/play.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -101,13 +102,17 @@ protected:
         }
     }
 
-    Lines poll() {
+    std::vector<InputEvent> takeEvents() {
         std::vector<InputEvent> events;
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             controllers.translate(event, events);
         }
+        return events;
+    }
+
+    Lines poll() {
         Lines lines;
-        for (const InputEvent& event : events) {
+        for (const InputEvent& event : takeEvents()) {
             lines.push_back(std::visit(Describe{}, event));
         }
         return lines;
@@ -159,6 +164,83 @@ TEST_F(ControllersTest, AnUnknownOneKeepsItsNameAndComesBackAsItself) {
     const Joystick secondPad = plugKnown();
     stick = plugUnknown();
     EXPECT_EQ(poll(), (Lines{"Gamepad 4: Gamepad in", "Gamepad 3: Old Stick in"}));
+}
+
+/// From SDL's joysticks all the way to the TV build.
+class JoystickPlay : public ControllersTest {
+protected:
+    /// Long enough for a slide, and so for any pause after a move.
+    void settle() {
+        for (const InputEvent& event : takeEvents()) {
+            play.send(event);
+        }
+        play.wait(700ms);
+    }
+
+    void click(const Joystick& joystick, int button) {
+        for (const Uint8 state : {SDL_PRESSED, SDL_RELEASED}) {
+            SDL_JoystickSetVirtualButton(joystick.get(), button, state);
+            settle();
+        }
+    }
+
+    void flick(const Joystick& joystick, int axis, int way) {
+        for (const int position : {way * SDL_JOYSTICK_AXIS_MAX, 0}) {
+            SDL_JoystickSetVirtualAxis(joystick.get(), axis, static_cast<Sint16>(position));
+            settle();
+        }
+    }
+
+    Ref<Node> focused() const { return play.game.presetControls.focused(); }
+
+    /// From the home, with the focus on Play.
+    void expectPlaysAndPauses(const Joystick& joystick, int fire, int start) {
+        click(joystick, fire);
+        EXPECT_THAT(play.sceneName(), testing::StartsWith("script.tvos.play"));
+        play.ready();
+        click(joystick, start);
+        EXPECT_TRUE(play.game.gbView.pauseMenu.isShow());
+    }
+
+    Play play{Build::tv};
+};
+
+TEST_F(JoystickPlay, AKnownOnePlaysAtOnceWithStickAndPad) {
+    const Joystick pad = plugKnown();
+    settle();
+    const Ref<Node> playButton = focused();
+    flick(pad, 0, 1);
+    EXPECT_FALSE(focused() == playButton);
+    click(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_TRUE(focused() == playButton);
+    expectPlaysAndPauses(pad, SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_START);
+}
+
+TEST_F(JoystickPlay, AnUnknownOnePlaysOnceItIsSetUpEvenAfterAPulledPlug) {
+    Joystick stick = plugUnknown();
+    settle();
+    click(stick, 0);
+    flick(stick, 0, -1);
+    unplugLast();
+    settle();
+    EXPECT_EQ(play.sceneName(), "script.tvos.home");
+
+    stick = plugUnknown();
+    settle();
+    click(stick, 0);
+    ASSERT_EQ(play.sceneName(), "control.setupControls");
+    for (const int axis : {0, 1}) {
+        flick(stick, axis, -1);
+        flick(stick, axis, 1);
+    }
+    for (const int button : {5, 6, 7, 0}) {
+        click(stick, button);
+    }
+    const Ref<Node> playButton = focused();
+    flick(stick, 1, 1);
+    EXPECT_FALSE(focused() == playButton);
+    flick(stick, 0, -1);
+    expectPlaysAndPauses(stick, 5, 6);
 }
 
 } // namespace

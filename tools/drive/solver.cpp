@@ -21,7 +21,7 @@ public:
             if (driver_.now() > deadline) {
                 throw DriverError("found no way to finish " + driver_.sceneName());
             }
-            if (driver_.game.presetControls.controls.empty()) {
+            if (!driver_.game.global.isTv()) {
                 tapSomething();
             } else {
                 fireAtSomething();
