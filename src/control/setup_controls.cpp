@@ -113,7 +113,8 @@ public:
     void create() override {
         panel_ = view->addGroup();
         panel_->x = (screenWidth - panelWidth) / 2;
-        header_ = addBar(32, 60);
+        addBox({panelWidth / 2, 32}, {panelWidth, 60}, barColour);
+        header_ = addText({panelWidth / 2, 32}, 0.5);
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             const double y = 90 + 52 * static_cast<double>(i);
             addBox({73, y}, {146, rowHeight}, labelColour);
@@ -122,8 +123,7 @@ public:
             label->tint = Colour::grey(0.9);
             rows_.at(i) = {addBox({275, y}, {250, rowHeight}, valueColour), addText({160, y}, 0)};
         }
-        message_ = addBar(454, rowHeight);
-        message_->tint = askingColour;
+        addMessageBar();
     }
 
     void willShow() override {
@@ -172,9 +172,15 @@ private:
         return text;
     }
 
-    Ref<Text> addBar(double y, double height) {
-        addBox({panelWidth / 2, y}, {panelWidth, height}, barColour);
-        return addText({panelWidth / 2, y}, 0.5);
+    /// The red words bring a white plate with them, as they can't be read on the blue bar itself.
+    void addMessageBar() {
+        const auto bar = addBox({panelWidth / 2, 454}, {panelWidth, rowHeight}, barColour);
+        message_ = panel_->addGroup();
+        message_->moveTo(bar->position());
+        const auto words = message_->addText("control already selected", {}, askingColour);
+        message_->addRect({words->width() + 4 * textMargin, rowHeight - textMargin},
+                          {.fill = Colour::white(), .cornerRadius = textMargin});
+        words->toFront();
     }
 
     void showPreset() {
@@ -188,7 +194,7 @@ private:
                 box->style.fill = valueColour; // Where an earlier set-up broke off.
             }
         }
-        message_->setText("");
+        message_->alpha = 0;
     }
 
     bool isAllAnswered() const { return answered_ == questions.size(); }
@@ -242,7 +248,6 @@ private:
     }
 
     Task refuse() {
-        message_->setText("control already selected");
         message_->alpha = 1;
         co_await wait(messageTime);
         co_await animate(message_, {.alpha = 0, .time = 280ms, .easing = Easing::outQuad});
@@ -269,7 +274,7 @@ private:
     const std::string home_;
     Ref<Group> panel_;
     Ref<Text> header_;
-    Ref<Text> message_;
+    Ref<Group> message_;
     std::array<Row, questions.size()> rows_;
 
     std::string deviceId_;

@@ -34,7 +34,7 @@ TEST_F(Pause, HoldsTheIdleTimerAndGivesTheFocusBack) {
     EXPECT_TRUE(controls.focused() == before);
 
     play.key("start");
-    play.tap(play.targets().front()->contentBounds().centre());
+    play.tap(play.targets().back()->contentBounds().centre()); // It shows beside the panel.
     play.wait(100s);
     EXPECT_TRUE(menu.isShow() && play.isInputOpen());
     play.key("start");
