@@ -19,6 +19,14 @@ Millis timeOf(const Work& work) {
     return std::chrono::steady_clock::now() - start;
 }
 
+/// Leaves out the time in which other programs had the processor.
+template <class Work>
+Millis processorTimeOf(const Work& work) {
+    const std::clock_t start = std::clock();
+    work();
+    return 1000ms * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
 /// The worst of a series, and where it was.
 struct Worst {
     Millis time{};
@@ -65,7 +73,7 @@ void frameWork(benchmark::State& state, const char* platformName) {
                 }
             };
             for (int second = 0; second < longestWatchSeconds && driver.sceneName() == scene; ++second) {
-                worst.note(timeOf(playASecond) / framesPerSecond, scene);
+                worst.note(processorTimeOf(playASecond) / framesPerSecond, scene);
                 if (driver.isInputOpen() && driver.game.global.autoPlay) {
                     driver.autoplay();
                 }

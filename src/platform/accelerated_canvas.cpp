@@ -110,6 +110,26 @@ void AcceleratedCanvas::endMasked(const Quad& mask) {
     }
 }
 
+void AcceleratedCanvas::shrink(const Texture& texture, Texture& smaller) {
+    if (!texture.uploaded) {
+        Canvas::shrink(texture, smaller);
+        return;
+    }
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clipped{};
+    SDL_RenderGetClipRect(renderer_, &clipped);
+
+    smaller.uploaded.reset(
+        SDL_CreateTexture(renderer_, pixelFormat, SDL_TEXTUREACCESS_TARGET, smaller.width, smaller.height));
+    SDL_SetTextureScaleMode(smaller.uploaded.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture.uploaded.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer_, smaller.uploaded.get());
+    SDL_RenderCopy(renderer_, texture.uploaded.get(), nullptr, nullptr);
+
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&clipped) == SDL_TRUE ? nullptr : &clipped);
+}
+
 SDL_Texture* AcceleratedCanvas::upload(Texture& texture) {
     if (const Surface pixels = std::move(texture.pixels)) {
         texture.uploaded.reset(

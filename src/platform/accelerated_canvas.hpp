@@ -18,6 +18,7 @@ public:
     void endMasked(const Quad& mask) override;
 
 private:
+    void shrink(const Texture& texture, Texture& smaller) override;
     SDL_Texture* upload(Texture& texture);
 
     Owned<SDL_Texture, SDL_DestroyTexture> layer_;

@@ -13,6 +13,28 @@ SDL_Rect Canvas::area() const {
     return pixels;
 }
 
+Texture& Canvas::reduced(Texture& texture, Size shown) {
+    constexpr int smallestSide = 8;
+    constexpr double mostTexelsPerPixel = 2.1;
+    if (texture.width <= shown.width * mostTexelsPerPixel ||
+        texture.height <= shown.height * mostTexelsPerPixel ||
+        std::min(texture.width, texture.height) < 2 * smallestSide) {
+        return texture;
+    }
+    if (!texture.half) {
+        texture.half = std::make_unique<Texture>((texture.width + 1) / 2, (texture.height + 1) / 2);
+        shrink(texture, *texture.half);
+    }
+    return reduced(*texture.half, shown);
+}
+
+void Canvas::shrink(const Texture& texture, Texture& smaller) {
+    smaller.pixels = makeSurface(smaller.width, smaller.height);
+    if (texture.pixels) {
+        SDL_SoftStretchLinear(texture.pixels.get(), nullptr, smaller.pixels.get(), nullptr);
+    }
+}
+
 Affine stretching(const Box& from, const Box& to) {
     const double across = to.width() / from.width();
     const double down = to.height() / from.height();

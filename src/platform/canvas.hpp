@@ -23,6 +23,10 @@ public:
 
     /// In pixels.
     SDL_Rect area() const;
+    /// The halving of a texture to draw with when all of it would take that many pixels. Filtering is
+    /// smooth only down to half size, and pictures are often shown much smaller than they are.
+    Texture& reduced(Texture& texture, Size shown);
+
     /// Starts a picture: all black, and not clipped.
     virtual void clear() = 0;
     /// Nothing is drawn outside `within` from now on.
@@ -38,6 +42,9 @@ public:
     virtual void finish() {}
 
 protected:
+    /// Fills `smaller` with what `texture` shows.
+    virtual void shrink(const Texture& texture, Texture& smaller);
+
     SDL_Renderer* renderer_;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/window_input.hpp"
 
 #include <iostream>
+#include <malloc.h>
 
 namespace wavora {
 
@@ -43,7 +44,11 @@ struct Desktop::Parts {
     DrawList drawList;
 };
 
-Desktop::Desktop(const DesktopOptions& options) : parts_(std::make_unique<Parts>(options, *this)) {}
+Desktop::Desktop(const DesktopOptions& options) : parts_(std::make_unique<Parts>(options, *this)) {
+    // Pixels and samples get pages of their own, which go back to the system the moment they are freed.
+    constexpr int largeBlockBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+}
 
 Desktop::~Desktop() {
     parts_.reset();

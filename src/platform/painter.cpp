@@ -43,14 +43,16 @@ void keepInsideFrame(Quad& quad) {
 }
 
 /// None when there is nothing to see. A picture that waits off the screen needn't be decoded yet.
-std::optional<Quad> pictureQuad(const DrawItem& item, const PictureLook& look, const Affine& toPixels) {
+std::optional<Quad> pictureQuad(Canvas& canvas, const DrawItem& item, const PictureLook& look,
+                                const Affine& toPixels) {
     const auto& picture = dynamic_cast<const PictureFile&>(*look.picture);
-    if (!item.screenBounds().overlaps(screenBox) || picture.levels() == nullptr) {
+    if (!item.screenBounds().overlaps(screenBox) || picture.texture() == nullptr) {
         return std::nullopt;
     }
     const Box whole{0, 0, picture.size.width, picture.size.height};
     const Size scale = scaleOf(toPixels * stretching(look.source, item.box));
-    Texture& texture = picture.levels()->shownAt(whole.right * scale.width, whole.bottom * scale.height);
+    Texture& texture =
+        canvas.reduced(*picture.texture(), {whole.right * scale.width, whole.bottom * scale.height});
     Quad quad{&texture, stretching(whole, wholeOf(texture))(look.source), item.box, toPixels, item.tint};
     keepInsideFrame(quad);
     return quad;
@@ -126,8 +128,9 @@ void Painter::paint(const DrawList& list) {
 
 void Painter::paintMasked(std::span<const DrawItem> items, const DrawItem& mask) {
     const auto* look = std::get_if<PictureLook>(&mask.look);
-    const auto quad =
-        look != nullptr && hasArea(mask) ? pictureQuad(mask, *look, toPixels_ * mask.transform) : std::nullopt;
+    const auto quad = look != nullptr && hasArea(mask)
+                          ? pictureQuad(*canvas_, mask, *look, toPixels_ * mask.transform)
+                          : std::nullopt;
     if (!quad) {
         return;
     }
@@ -149,7 +152,7 @@ void Painter::paint(const DrawItem& item) {
 }
 
 void Painter::paint(const DrawItem& item, const PictureLook& look) {
-    if (const auto quad = pictureQuad(item, look, toPixels_ * item.transform)) {
+    if (const auto quad = pictureQuad(*canvas_, item, look, toPixels_ * item.transform)) {
         canvas_->draw(*quad);
     }
 }
@@ -161,7 +164,8 @@ void Painter::paint(const DrawItem& item, const TextLook& look) {
     TextTexture& text = textureFor(look, densityOf(toPixels_ * item.transform));
     const Affine toPixels = toPixels_ * item.transform * stretching(text.line, item.box);
     const Size scale = scaleOf(toPixels);
-    Texture& texture = text.levels.shownAt(text.ink.width() * scale.width, text.ink.height() * scale.height);
+    Texture& texture =
+        canvas_->reduced(text.texture, {text.ink.width() * scale.width, text.ink.height() * scale.height});
     canvas_->draw({&texture, wholeOf(texture), text.ink, toPixels, item.tint});
 }
 
@@ -172,11 +176,11 @@ Painter::TextTexture& Painter::textureFor(const TextLook& look, double pixelsPer
         // Spare detail keeps a text sharp between pixels, and lets it swell without being drawn anew.
         // A text that grows from nothing gets the detail of its full size at once.
         const double needed = std::max(pixelsPerUnit, densityOf(toPixels_));
-        const double density = needed * (needed * look.style.size < smallTextPixels ? 2 : 1.4);
+        const double density = needed * (needed * look.style.size < smallTextPixels ? 2 : 1.25);
         Lettering lettering = fonts_.draw(*look.text, look.style, density);
         found = texts_
-                    .insert_or_assign(key, TextTexture{TextureLevels{std::move(lettering.pixels)},
-                                                       lettering.line, lettering.ink, density})
+                    .insert_or_assign(key, TextTexture{Texture{std::move(lettering.pixels)}, lettering.line,
+                                                       lettering.ink, density})
                     .first;
     }
     found->second.lastFrame = frame_;

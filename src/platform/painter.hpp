@@ -20,7 +20,7 @@ public:
 
 private:
     struct TextTexture {
-        TextureLevels levels;
+        Texture texture;
         Box line;
         Box ink;
         double pixelsPerUnit = 0;

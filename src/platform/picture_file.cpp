@@ -6,20 +6,20 @@ namespace wavora {
 
 namespace {
 
-std::unique_ptr<TextureLevels> decode(const std::string& file) {
+std::unique_ptr<Texture> decode(const std::string& file) {
     Surface pixels = premultiplied(Surface{IMG_Load(file.c_str())});
-    return pixels ? std::make_unique<TextureLevels>(std::move(pixels)) : nullptr;
+    return pixels ? std::make_unique<Texture>(std::move(pixels)) : nullptr;
 }
 
 } // namespace
 
 PictureFile::PictureFile(const std::string& file) : decoding_([file] { return decode(file); }) {}
 
-TextureLevels* PictureFile::levels() const {
-    if (!levels_) {
-        levels_ = decoding_.take();
+Texture* PictureFile::texture() const {
+    if (!texture_) {
+        texture_ = decoding_.take();
     }
-    return levels_.get();
+    return texture_.get();
 }
 
 } // namespace wavora

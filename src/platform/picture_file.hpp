@@ -13,12 +13,12 @@ public:
 
     void decodeOn(Workers& workers) const { decoding_.startOn(workers); }
     /// Waits for the decoding. Null when the file turns out to hold no picture.
-    TextureLevels* levels() const;
-    std::size_t bytes() const { return levels_ ? levels_->bytes() : 0; }
+    Texture* texture() const;
+    std::size_t bytes() const { return texture_ ? texture_->bytes() : 0; }
 
 private:
-    Pending<std::unique_ptr<TextureLevels>> decoding_;
-    mutable std::unique_ptr<TextureLevels> levels_;
+    Pending<std::unique_ptr<Texture>> decoding_;
+    mutable std::unique_ptr<Texture> texture_;
 };
 
 } // namespace wavora

@@ -26,11 +26,11 @@ std::map<std::string, Size> readSizes(const std::string& file) {
 
 std::shared_ptr<PictureFile> loadForeign(const std::string& file) {
     auto picture = std::make_shared<PictureFile>(file);
-    const TextureLevels* levels = picture->levels();
-    if (levels == nullptr) {
+    const Texture* texture = picture->texture();
+    if (texture == nullptr) {
         return nullptr;
     }
-    picture->size = {static_cast<double>(levels->full().width), static_cast<double>(levels->full().height)};
+    picture->size = {static_cast<double>(texture->width), static_cast<double>(texture->height)};
     return picture;
 }
 

@@ -1,15 +1,6 @@
 #include "platform/texture.hpp"
 
-#include <algorithm>
-
 namespace wavora {
-
-namespace {
-
-constexpr int smallestLevel = 8;
-constexpr double mostTexelsPerPixel = 2.1;
-
-} // namespace
 
 Surface makeSurface(int width, int height) {
     Surface surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixelFormat)};
@@ -28,30 +19,9 @@ Surface premultiplied(Surface straight) {
     return surface;
 }
 
-TextureLevels::TextureLevels(Surface full) {
-    levels_.emplace_back(std::move(full));
-    while (std::min(levels_.back().width, levels_.back().height) >= 2 * smallestLevel) {
-        const Texture& larger = levels_.back();
-        Surface half = makeSurface((larger.width + 1) / 2, (larger.height + 1) / 2);
-        SDL_SoftStretchLinear(larger.pixels.get(), nullptr, half.get(), nullptr);
-        levels_.emplace_back(std::move(half));
-    }
-}
-
-Texture& TextureLevels::shownAt(double width, double height) {
-    const auto isSmooth = [=](const Texture& level) {
-        return level.width <= width * mostTexelsPerPixel || level.height <= height * mostTexelsPerPixel;
-    };
-    return *std::find_if(levels_.begin(), levels_.end() - 1, isSmooth);
-}
-
-std::size_t TextureLevels::bytes() const {
-    std::size_t total = 0;
-    for (const Texture& level : levels_) {
-        total +=
-            sizeof(Uint32) * static_cast<std::size_t>(level.width) * static_cast<std::size_t>(level.height);
-    }
-    return total;
+std::size_t Texture::bytes() const {
+    const auto own = sizeof(Uint32) * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    return half ? own + half->bytes() : own;
 }
 
 } // namespace wavora

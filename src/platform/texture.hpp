@@ -3,7 +3,6 @@
 #include "platform/sdl.hpp"
 
 #include <span>
-#include <vector>
 
 namespace wavora {
 
@@ -24,26 +23,16 @@ inline std::span<Uint32> rowOf(const SDL_Surface& surface, int y) {
 /// Pixels to draw with. They stay in memory until the graphics card takes them over.
 struct Texture {
     explicit Texture(Surface surface) : width(surface->w), height(surface->h), pixels(std::move(surface)) {}
+    Texture(int pixelsAcross, int pixelsDown) : width(pixelsAcross), height(pixelsDown) {}
+
+    /// Of it and its halvings.
+    std::size_t bytes() const;
 
     int width;
     int height;
     Surface pixels;
     Owned<SDL_Texture, SDL_DestroyTexture> uploaded;
-};
-
-/// A texture and its halvings. Bilinear filtering is smooth only down to half size, and the pictures
-/// are often shown much smaller than they are.
-class TextureLevels {
-public:
-    explicit TextureLevels(Surface full);
-
-    const Texture& full() const { return levels_.front(); }
-    /// The level to draw when the whole texture would be this many pixels wide and high.
-    Texture& shownAt(double width, double height);
-    std::size_t bytes() const;
-
-private:
-    std::vector<Texture> levels_;
+    std::unique_ptr<Texture> half; ///< Made when the texture is first shown that small.
 };
 
 } // namespace wavora

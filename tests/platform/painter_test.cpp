@@ -116,7 +116,8 @@ TEST_P(PainterTest, FiltersShrunkAndMovingPicturesButNotAcrossFrames) {
     const PictureLook whole = frame;
     frame.source.right = 32;
     const PictureLook stripes = picture(256, [](int x, int) { return x % 4 == 0 ? white : black; });
-    paint({.items = {{stripes, {0, 0, 27, 27}},
+    paint({.items = {{stripes, {400, 200, 656, 456}},
+                     {stripes, {0, 0, 27, 27}, {}, {}, Box{0, 0, 27, 20}},
                      {whole, {100.5, 0, 164.5, 64}},
                      {frame, {200, 0, 400, 100}},
                      {frame, {0, 200, 5.7, 211}}}});
@@ -124,10 +125,11 @@ TEST_P(PainterTest, FiltersShrunkAndMovingPicturesButNotAcrossFrames) {
     for (int x = 2; x < 25; ++x) {
         EXPECT_TRUE(shows(x, 10, 0xff404040)) << x;
     }
+    EXPECT_TRUE(shows(10, 22, black));
     EXPECT_TRUE(shows(132, 10, 0xff800080));
     for (const auto& [y, from] : {std::pair{50, 200}, {205, 0}}) {
         EXPECT_TRUE(shows(from + 1, y, red));
-        EXPECT_TRUE(std::ranges::none_of(rowOf(*screen, y).subspan(from),
+        EXPECT_TRUE(std::ranges::none_of(rowOf(*screen, y).subspan(from, 300),
                                          [](Uint32 seen) { return (seen & 0xff) > 0; }));
     }
 }
