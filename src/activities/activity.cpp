@@ -1,5 +1,7 @@
 #include "activities/activity.hpp"
 
+#include "activities/face.hpp"
+
 namespace wavora {
 
 namespace {
@@ -202,6 +204,16 @@ double Activity::bannerOffset(double withBanner, double without) const {
     return game.allowsBanner() ? withBanner : without;
 }
 
+void Activity::placeBoard(double x, double rise, double offset) {
+    func.ScalseObj(viewgame);
+    viewgame->moveTo(x, screenHeight - rise * viewgame->contentHeight() + offset);
+}
+
+Task Activity::clickAndPlay(std::string clipName) {
+    co_await click();
+    co_await play(clipName);
+}
+
 Action Activity::swell(const Ref<Node>& object, double by, Millis time) {
     return animate(object, {.xScale = object->xScale + by, .yScale = object->yScale + by, .time = time});
 }
@@ -209,6 +221,13 @@ Action Activity::swell(const Ref<Node>& object, double by, Millis time) {
 Task Activity::flashAndSwell(Ref<Node> object, double by, Millis time) {
     co_await flash(object);
     co_await swell(object, by, time);
+}
+
+void Activity::stress(const Face& face, Swell swelling) {
+    for (const auto& [image, scale] : face.layers) {
+        image->setScale(scale);
+        start(flashAndSwell(image, swelling.by, swelling.time));
+    }
 }
 
 Action Activity::startAfter(Millis delay, Task task) {

@@ -4,6 +4,8 @@
 
 namespace wavora {
 
+struct Face;
+
 /// A value that may differ between the builds: `{touch, tv}`, or a single one for both.
 template <typename T>
 struct PerBuild {
@@ -31,6 +33,11 @@ struct ActivityValues {
     PerBuild<Millis> readyDelay = 600ms;               ///< From the start of the entrance to open input.
     PerBuild<Millis> demonstrationDelay{500ms, 100ms}; ///< From the hook to `autoPlay`.
     FocusValues focus;
+};
+
+struct Swell {
+    double by = 0; ///< Added to the scale.
+    Millis time = 200ms;
 };
 
 enum class BoardExit { never, withPraise, afterPraise };
@@ -135,7 +142,10 @@ protected:
     /// How far the board moves down: `withBanner` when one may show, and always 0 on TV. It probes
     /// the network, so ask once a visit.
     double bannerOffset(double withBanner, double without = 0) const;
+    /// Corrects the board's aspect and puts its origin `rise` times its height above the foot of the screen.
+    void placeBoard(double x, double rise, double offset = 0);
     Action click() { return play("click1"); }
+    Task clickAndPlay(std::string clipName);
     /// Turns transparent and fades back in. This cancels the object's other animations.
     Action flash(const Ref<Node>& object, Millis time = 100ms) {
         return func.AnimationShow(object, {.time = time});
@@ -143,6 +153,8 @@ protected:
     /// Adds `by` to the scale it has now.
     Action swell(const Ref<Node>& object, double by, Millis time);
     Task flashAndSwell(Ref<Node> object, double by, Millis time);
+    /// Flashes and swells every layer from its size at rest, even one that was still growing or shrinking.
+    void stress(const Face& face, Swell swelling);
     /// One entry of a schedule.
     Action startAfter(Millis delay, Task task);
 

@@ -64,6 +64,14 @@ std::string drawShellOrFruit(const Content& content, Random& random) {
     return pictureOf(Subject::fruits, random.pick(content.fruit));
 }
 
+std::vector<NamedColour> strongColours(const Content& content) {
+    return {content.color.begin() + 1, content.color.end()};
+}
+
+std::vector<NamedColour> brightColours(const Content& content) {
+    return {content.color.begin() + 2, content.color.end()};
+}
+
 std::string nameClip(Subject subject, const std::string& name) {
     return folderOf(subject) + name;
 }

@@ -18,6 +18,11 @@ Names drawNames(Subject subject, int count, const Content& content, Random& rand
 /// The picture of a small thing to count or to place: a seashell as often as a fruit.
 std::string drawShellOrFruit(const Content& content, Random& random);
 
+/// All but white, which is lost on a pale ground.
+std::vector<NamedColour> strongColours(const Content& content);
+/// All but white and black.
+std::vector<NamedColour> brightColours(const Content& content);
+
 /// The clip that says the name, as `play` takes it.
 std::string nameClip(Subject subject, const std::string& name);
 /// The item's picture. Of a shape or a colour this is the white layer that takes a tint...

@@ -28,11 +28,6 @@ TapEach::Step TapEach::nextStep(std::size_t item, bool isDemonstration) {
     return {.item = item, .count = done_, .isLast = done_ == stepCount(), .isDemonstration = isDemonstration};
 }
 
-Task TapEach::clickAndSay(Step step) {
-    co_await click();
-    co_await play(clipOf(step));
-}
-
 Action TapEach::sayAndCheer(Step step) {
     const Action saying = play(clipOf(step));
     if (step.isLast && !step.isDemonstration) {

@@ -58,7 +58,7 @@ protected:
     }
 
     /// The click, and then the step's clip.
-    Task clickAndSay(Step step);
+    Task clickAndSay(Step step) { return clickAndPlay(clipOf(step)); }
     /// The step's clip. After the child's last tap the mascot cheers as it ends, however long the step is.
     Action sayAndCheer(Step step);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "activities/activity_list.hpp"
-#include "common/content.hpp"
 
 namespace wavora {
 
@@ -12,11 +11,6 @@ void addPaintBuckets(ActivityList& list);
 inline void addColorActivities(ActivityList& list) {
     addSplashes(list);
     addPaintBuckets(list);
-}
-
-/// All but white and black.
-inline std::vector<NamedColour> brightColours(const Content& content) {
-    return {content.color.begin() + 2, content.color.end()};
 }
 
 } // namespace wavora

@@ -1,9 +1,9 @@
 // A crab thinks of one of two things that float in bubbles beside it: letters, numbers, fruits, colours
 // or shapes. The child picks the one that it is thinking of, and then the other.
 
+#include "activities/cursor.hpp"
 #include "activities/finding/find_wanted.hpp"
 #include "activities/finding/finding.hpp"
-#include "activities/subject.hpp"
 
 #include <array>
 
@@ -11,19 +11,14 @@ namespace wavora {
 
 namespace {
 
-struct Scales {
-    double plain = 0;
-    double tinted = 0; ///< Of the layer over it, which colours and shapes have.
-};
-
 /// How an activity plays in one build.
 struct Pace {
-    Growth swell;
+    Swell swell;
     Millis shrinkTime = 200ms;
     Millis reopens = 0ms; ///< After the first right answer.
     Millis praise = 500ms;
     // The demonstration.
-    Growth shownSwell;
+    Swell shownSwell;
     std::optional<Millis> firstGap;
     Millis gap = 800ms;
     Millis waitWhenAlone = 0ms;
@@ -35,10 +30,11 @@ struct Values {
     int titleRow;
     PerBuild<double> titleSize;
     Subject subject;
-    Scales item;
-    Scales thought;
+    FaceValues item;
+    FaceValues thought;
     double touchItemRise;       ///< Above the thought bubble, in the item's widths.
     PerBuild<double> boardRise; ///< Above the foot of the screen, in the board's heights.
+    bool tvFlashesWholeThought = true;
     Pace touch;
     Pace tv;
 };
@@ -52,28 +48,30 @@ constexpr std::array table{
            .titleRow = 40,
            .titleSize = {37, 42},
            .subject = Subject::letters,
-           .item = {0.3},
-           .thought = {0.25},
+           .item = {.scale = 0.3},
+           .thought = {.scale = 0.25},
            .touchItemRise = 0.55,
            .boardRise = {0.8, 0.65},
+           .tvFlashesWholeThought = false,
            .touch = slowTouch,
            .tv = {.swell = {0.1}, .praise = 800ms, .shownSwell = {0.1}, .firstGap = 100ms}},
     Values{.number = 52,
            .titleRow = 41,
            .titleSize = {35, 42},
            .subject = Subject::numbers,
-           .item = {0.4},
-           .thought = {0.25},
+           .item = {.scale = 0.4},
+           .thought = {.scale = 0.25},
            .touchItemRise = 0.55,
            .boardRise = {0.8, 0.65},
+           .tvFlashesWholeThought = false,
            .touch = slowTouch,
            .tv = {.swell = {0.1, 300ms}, .praise = 600ms, .shownSwell = {0.1}, .firstGap = 100ms}},
     Values{.number = 67,
            .titleRow = 44,
            .titleSize = {38, 42},
            .subject = Subject::fruits,
-           .item = {0.55},
-           .thought = {0.45},
+           .item = {.scale = 0.55},
+           .thought = {.scale = 0.45},
            .touchItemRise = 0.6,
            .boardRise = {0.75, 0.65},
            .touch =
@@ -95,8 +93,8 @@ constexpr std::array table{
            .titleRow = 48,
            .titleSize = {38, 42},
            .subject = Subject::colours,
-           .item = {0.8, 0.8},
-           .thought = {0.6, 0.6},
+           .item = {.scale = 0.8, .frontScale = 0.8},
+           .thought = {.scale = 0.6, .frontScale = 0.6},
            .touchItemRise = 0.6,
            .boardRise = {0.75, 0.65},
            .touch = {.swell = {0.3}, .shownSwell = {0.3}, .firstGap = 500ms, .waitWhenAlone = 300ms},
@@ -105,8 +103,8 @@ constexpr std::array table{
            .titleRow = 49,
            .titleSize = {37, 42},
            .subject = Subject::shapes,
-           .item = {0.5, 0.48},
-           .thought = {0.3, 0.28},
+           .item = {.scale = 0.5, .frontScale = 0.48, .hasRim = false},
+           .thought = {.scale = 0.3, .frontScale = 0.28, .hasRim = false},
            .touchItemRise = 0.6,
            .boardRise = {0.75, 0.65},
            .touch = {.swell = {0.2}, .shownSwell = {0.3}, .firstGap = 500ms, .waitWhenAlone = 300ms},
@@ -118,14 +116,13 @@ constexpr PerBuild<double> crabY{100, 0};
 constexpr double bubbleOverlap = 25; ///< How far the thought bubble reaches past the crab's centre.
 constexpr double thoughtRise = 25;   ///< Above the centre of the thought bubble.
 constexpr double tvItemDrop = 70;    ///< Below it.
-constexpr double rowLeft = -200;
-constexpr double rowGap = 70;
 
 FindingRules rulesOf(const Values& values, bool onTv) {
     const Pace& pace = onTv ? values.tv : values.touch;
     const Arrival nextThought{.isSeen = !onTv};
     return {
         .swell = pace.swell,
+        .flashesWholeThought = !onTv || values.tvFlashesWholeThought,
         .retryPause = 300ms,
         .shrinksWithRetry = true,
         .shrinkTime = pace.shrinkTime,
@@ -160,41 +157,28 @@ private:
         const auto bg = viewgame->addImage("images/vat/think_of.png", 0.45);
         bg->moveTo(concua->x - bg->contentWidth() / 2 + bubbleOverlap, concua->y - bg->contentHeight() / 2);
 
-        // Both shapes have one colour, so that only the shape tells them apart. It is never white.
-        const Colour shapeTint = global.color[1 + random.index(global.color.size() - 1)].tint;
-        double left = rowLeft;
-        for (const std::string& itemName : drawNames(values_.subject, itemCount, global, random)) {
-            const Colour tint = values_.subject == Subject::colours ? tintOf(global, itemName) : shapeTint;
+        // Both shapes have one colour, so that only the shape tells them apart.
+        const Colour shapeTint = random.pick(strongColours(global)).tint;
+        const Subject subject = values_.subject;
+        Cursor row{.left = -200, .gap = 70};
+        for (const std::string& itemName : drawNames(subject, itemCount, global, random)) {
             const auto group = viewgame->addGroup();
             group->addImage("images/vat/bongcompare.png", 0.4);
-            const auto layers = addLayers(*group, itemName, tint, values_.item);
+            const Face face = addFace(group, subject, itemName, values_.item, global, shapeTint);
             const double width = group->width();
-            group->moveTo(left + width / 2, bg->y + (isTv ? tvItemDrop : -values_.touchItemRise * width));
-            left += width + rowGap;
+            group->moveTo(row.next(width), bg->y + (isTv ? tvItemDrop : -values_.touchItemRise * width));
 
-            const auto thought = viewgame->addGroup();
-            thought->moveTo(bg->x, bg->y - thoughtRise);
-            addItem({.target = isTv ? layers.front() : Ref<Node>(group),
-                     .layers = layers,
+            const Face thought =
+                addFace(viewgame->addGroup(), subject, itemName, values_.thought, global, shapeTint);
+            thought.holder->moveTo(bg->x, bg->y - thoughtRise);
+            addItem({.target = of<Ref<Node>>({group, face.voc()}),
+                     .face = face,
                      .body = {group},
-                     .thought = thought,
-                     .bgLetter = addLayers(*thought, itemName, tint, values_.thought).front()},
-                    nameClip(values_.subject, itemName));
+                     .thought = thought.holder,
+                     .bgLetter = thought.voc()},
+                    nameClip(subject, itemName));
         }
-        func.ScalseObj(viewgame);
-        viewgame->moveTo(screenCentre.x, screenHeight - of(values_.boardRise) * viewgame->contentHeight());
-    }
-
-    /// The plain picture and, for a colour or a shape, the tinted one over it.
-    std::vector<Ref<Node>> addLayers(Group& group, const std::string& itemName, Colour tint, Scales scales) {
-        const Subject subject = values_.subject;
-        const std::string picture = pictureOf(subject, itemName);
-        std::vector<Ref<Node>> layers{
-            group.addImage(subject == Subject::colours ? rimOf(subject, itemName) : picture, scales.plain)};
-        if (scales.tinted > 0) {
-            layers.emplace_back(group.addImage(picture, scales.tinted))->tint = tint;
-        }
-        return layers;
+        placeBoard(screenCentre.x, of(values_.boardRise));
     }
 
     void bringIn(const Ref<Node>& part) override {
@@ -206,10 +190,10 @@ private:
 
     /// On TV a plain picture shrinks away inside its bubble, and its thought lasts until both have gone.
     Action leaveFound(const Item& item) override {
-        if (!isTv || item.layers.size() > 1) {
+        if (!isTv || item.face.layers.size() > 1) {
             return FindWanted::leaveFound(item);
         }
-        func.AnimationHide(item.layers.front(), {.name = Hide::pop, .time = exitTime});
+        func.AnimationHide(item.face.voc(), {.name = Hide::pop, .time = exitTime});
         return hideBody(item).then([&item] { item.thought->isVisible = false; });
     }
 

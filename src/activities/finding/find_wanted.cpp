@@ -14,9 +14,6 @@ void FindWanted::addItem(Parts parts, std::string clipName) {
     Item& item = items_.emplace_back(Item{std::move(parts)});
     item.id = static_cast<int>(items_.size());
     item.clip = std::move(clipName);
-    for (const Ref<Node>& layer : item.layers) {
-        item.layerScales.push_back(layer->xScale);
-    }
     item.thoughtScale = item.thought->xScale;
 
     for (const Ref<Node>& part : item.body) {
@@ -63,7 +60,7 @@ void FindWanted::draw(const Arrival& arrival) {
     const Item& item = *random.pick(source_);
     wanted_ = &item;
     arm(item.bgLetter, [this, &item] { return tapThought(item); }, AfterTap::stayArmed);
-    start(showThought(item, arrival));
+    arriving_ = start(showThought(item, arrival));
 }
 
 Task FindWanted::showThought(const Item& item, Arrival arrival) {
@@ -89,8 +86,8 @@ void FindWanted::retire(const Item& item) {
 // Taps.
 
 Task FindWanted::tapItem(const Item& item) {
-    highlight(item, rules_.swell);
-    co_await say(item);
+    stress(item.face, rules_.swell);
+    co_await clickAndPlay(item.clip);
     co_await drawing_;
     if (&item == wanted_) {
         co_await answerRight(item);
@@ -101,7 +98,7 @@ Task FindWanted::tapItem(const Item& item) {
 
 Task FindWanted::answerRight(const Item& item) {
     retire(item);
-    item.body.front()->tranid.cancel();
+    stopBob(item);
     Wavora.show_MRight();
     drawing_ = start(drawNext(item));
     if (source_.empty()) {
@@ -121,37 +118,21 @@ Task FindWanted::answerWrong(const Item& item) {
 }
 
 Task FindWanted::tapThought(const Item& item) {
-    flash(item.thought);
-    if (item.thought->xScale != item.thoughtScale) {
-        // The flash has cut its pop-in short.
+    if (arriving_.isRunning()) {
+        arriving_.cancel();
         item.thought->setScale(item.thoughtScale);
         refitFocus(item);
     }
-    co_await say(item);
+    flash(rules_.flashesWholeThought ? item.thought : item.bgLetter);
+    co_await clickAndPlay(item.clip);
     openInput();
-}
-
-Task FindWanted::say(const Item& item) {
-    co_await click();
-    co_await play(item.clip);
 }
 
 // What an item's parts do.
 
-Task FindWanted::flashAndGrow(Ref<Node> layer, double restingScale, Growth growth) {
-    co_await flash(layer);
-    animate(layer, {.scale = restingScale + growth.by, .time = growth.time});
-}
-
-void FindWanted::highlight(const Item& item, const Growth& growth) {
-    for (std::size_t i = 0; i < item.layers.size(); ++i) {
-        start(flashAndGrow(item.layers[i], item.layerScales[i], growth));
-    }
-}
-
 void FindWanted::shrinkBack(const Item& item) {
-    for (std::size_t i = 0; i < item.layers.size(); ++i) {
-        animate(item.layers[i], {.scale = item.layerScales[i], .time = rules_.shrinkTime});
+    for (const auto& [image, scale] : item.face.layers) {
+        animate(image, {.scale = scale, .time = rules_.shrinkTime});
     }
 }
 
@@ -199,9 +180,9 @@ Task FindWanted::autoPlay() {
 }
 
 Task FindWanted::present(const Item& item, bool /*isFirst*/) {
-    item.body.front()->tranid.cancel();
-    highlight(item, rules_.demonstration.swell);
-    co_await say(item);
+    stopBob(item);
+    stress(item.face, rules_.demonstration.swell);
+    co_await clickAndPlay(item.clip);
 }
 
 /// Ends when the item's thought has gone.

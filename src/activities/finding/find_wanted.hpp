@@ -1,15 +1,11 @@
 #pragma once
 
 #include "activities/activity.hpp"
+#include "activities/face.hpp"
 
 #include <deque>
 
 namespace wavora {
-
-struct Growth {
-    double by = 0; ///< Added to the resting scale.
-    Millis time = 200ms;
-};
 
 /// How a picture comes into the thought bubble.
 struct Arrival {
@@ -22,7 +18,7 @@ struct Arrival {
 /// scheduled from their clips' lengths.
 struct FindingSchedule {
     Millis leadIn = 0ms; ///< From the focus mark to the wanted item's step.
-    Growth swell;
+    Swell swell;
     Hide thoughtExit = Hide::pop;
     Arrival secondThought;
     std::optional<Millis> firstGap; ///< To the second step. Without one, as long as the first name.
@@ -36,7 +32,9 @@ struct FindingSchedule {
 /// The rules of one activity in the build that is running.
 struct FindingRules {
     Arrival firstThought{.time = 800ms};
-    Growth swell; ///< Of a tapped item.
+    Swell swell; ///< Of a tapped item.
+    bool flashesWholeThought =
+        true; ///< When it is tapped. Otherwise only its `bgLetter`, without the focus mark.
 
     // A wrong answer.
     Millis retryPause = 0ms;
@@ -70,18 +68,17 @@ protected:
 
     /// The display objects of one item, which the layout builds at their resting scales.
     struct Parts {
-        Ref<Node> target;              ///< Takes the tap.
-        std::vector<Ref<Node>> layers; ///< Its picture, which flashes and swells.
-        std::vector<Ref<Node>> body;   ///< All that enters and leaves.
-        Ref<Node> thought;             ///< Its picture in the thought bubble.
-        Ref<Node> bgLetter;            ///< The part of the thought that takes the tap.
+        Ref<Node> target;            ///< Takes the tap.
+        Face face;                   ///< Its picture, which flashes and swells.
+        std::vector<Ref<Node>> body; ///< All that enters and leaves.
+        Ref<Node> thought;           ///< Its picture in the thought bubble.
+        Ref<Node> bgLetter;          ///< The part of the thought that takes the tap.
     };
 
     struct Item : Parts {
         int id = 0; ///< From 1, which is also its place in the focus list.
         std::string clip;
-        std::vector<double> layerScales;
-        double thoughtScale = 1;
+        double thoughtScale = 1; ///< At rest.
     };
 
     /// Adds an item, transparent, with the clip that names it.
@@ -112,9 +109,7 @@ private:
     Task answerRight(const Item& item);
     Task answerWrong(const Item& item);
     Task tapThought(const Item& item);
-    Task say(const Item& item);
-    Task flashAndGrow(Ref<Node> layer, double restingScale, Growth growth);
-    void highlight(const Item& item, const Growth& growth);
+    static void stopBob(const Item& item) { item.face.holder->tranid.cancel(); }
     void shrinkBack(const Item& item);
 
     Task demonstrate(const Item& item, bool isFirst);
@@ -124,7 +119,8 @@ private:
     std::deque<Item> items_;
     std::vector<const Item*> source_; ///< The items not found yet, from left to right.
     const Item* wanted_ = nullptr;
-    Action drawing_; ///< Runs for as long as the next wanted item is still to be drawn.
+    Action drawing_;  ///< Runs for as long as the next wanted item is still to be drawn.
+    Action arriving_; ///< And then for as long as its thought is coming in.
 };
 
 } // namespace wavora

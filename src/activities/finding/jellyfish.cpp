@@ -1,9 +1,9 @@
 // Three jellyfish each carry a letter, a number or a fruit. The child picks the one that the mascot
 // wishes for, until she has had them all.
 
+#include "activities/cursor.hpp"
 #include "activities/finding/finding.hpp"
 #include "activities/finding/wish.hpp"
-#include "activities/subject.hpp"
 
 #include <array>
 
@@ -56,8 +56,6 @@ constexpr std::array table{
 };
 
 constexpr Size jellyfishSize{93, 136};
-constexpr double rowLeft = 160;
-constexpr double rowGap = 70;
 constexpr PerBuild<double> rowDepth{1.3, 1.5}; ///< In jellyfish heights, below the thought bubble.
 
 class Jellyfish final : public Wish {
@@ -89,10 +87,10 @@ private:
 
     void buildBoard() override {
         addThoughtBubble();
-        Point place{rowLeft + jellyfishSize.width / 2, of(rowDepth) * jellyfishSize.height + bannerOffset(30)};
+        const double y = of(rowDepth) * jellyfishSize.height + bannerOffset(30);
+        Cursor row{.left = 160, .gap = 70};
         for (const std::string& itemName : drawNames(values_.subject, itemCount, global, random)) {
-            addJellyfishAt(place, itemName);
-            place.x += jellyfishSize.width + rowGap;
+            addJellyfishAt({row.next(jellyfishSize.width), y}, itemName);
         }
         func.ScalseObj(viewgame);
         viewgame->moveTo(0.2 * screenWidth, aboveMascot(0.93));
@@ -105,14 +103,14 @@ private:
         consua->play();
         consua->moveTo(place);
 
-        const std::string picture = pictureOf(values_.subject, itemName);
-        const auto letter = group->addImage(picture, values_.scale);
+        const Face face = addFace(group, values_.subject, itemName, {.scale = values_.scale}, global);
+        const Ref<Image>& letter = face.voc();
         letter->moveTo(place.x, place.y - jellyfishSize.width);
-        const auto bgLetter = viewgame->addImage(picture, values_.thoughtScale);
+        const auto bgLetter = viewgame->addImage(pictureOf(values_.subject, itemName), values_.thoughtScale);
         bgLetter->y = -values_.thoughtRise;
 
-        addItem({.target = isTv ? Ref<Node>(letter) : Ref<Node>(group),
-                 .layers = {letter},
+        addItem({.target = of<Ref<Node>>({group, letter}),
+                 .face = face,
                  .body = {consua, letter},
                  .thought = bgLetter,
                  .bgLetter = bgLetter},

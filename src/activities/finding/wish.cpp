@@ -60,8 +60,8 @@ Task Wish::presentOnTv(const Item& item, bool isFirst) {
 
 Action Wish::flashLayers(const Item& item) {
     Action flashing;
-    for (const Ref<Node>& layer : item.layers) {
-        flashing = flash(layer);
+    for (const Face::Layer& layer : item.face.layers) {
+        flashing = flash(layer.image);
     }
     return flashing;
 }

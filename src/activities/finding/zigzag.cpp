@@ -1,9 +1,9 @@
 // Three shapes or three colours stand in a zigzag on a wooden board. The child picks the one that the
 // mascot wishes for, until she has had them all.
 
+#include "activities/cursor.hpp"
 #include "activities/finding/finding.hpp"
 #include "activities/finding/wish.hpp"
-#include "activities/subject.hpp"
 
 #include <array>
 
@@ -47,7 +47,6 @@ constexpr PerBuild<double> boardRise{1.3, 1.2};  ///< In the wooden board's heig
 constexpr PerBuild<double> bubbleLeft{0.9, 1.0}; ///< In its widths.
 constexpr PerBuild<double> lowRow{-30, 0};
 constexpr double outerRise = 120;
-constexpr double itemGap = 20;
 constexpr double thoughtRise = 38; ///< Above the centre of the thought bubble.
 
 class Zigzag final : public Wish {
@@ -81,38 +80,37 @@ private:
         const double middleY = isMiddleHigh ? board->y - of(values_.middleRise) : of(lowRow);
 
         Names shapes = global.shape;
-        std::vector colours(global.color.begin() + 2, global.color.end()); // Neither white nor black.
-        double left = -0.45 * board->width();
+        std::vector<NamedColour> colours = brightColours(global);
+        Cursor row{.left = -0.45 * board->width(), .gap = 20};
         for (int i = 0; i < itemCount; ++i) {
             const NamedColour colour = random.take(colours);
             const std::string itemName = values_.subject == Subject::shapes ? random.take(shapes) : colour.name;
-            const Point thoughtPlace{bg->x, bg->y - thoughtRise};
-            left += addTinted(itemName, colour.tint, {left, i == 1 ? middleY : outerY}, thoughtPlace) + itemGap;
+            const Face face = addTinted(itemName, colour.tint, {bg->x, bg->y - thoughtRise});
+            face.holder->moveTo(row.next(face.holder->width()), i == 1 ? middleY : outerY);
         }
 
         func.ScalseObj(viewgame);
         viewgame->moveTo(screenCentre.x + (isTv ? 0.25 * viewgame->contentWidth() : 100), aboveMascot(0.25));
     }
 
-    /// A white picture that frames a tinted copy of itself. Returns its width.
-    double addTinted(const std::string& itemName, Colour tint, Point leftEdge, Point thoughtPlace) {
+    /// An item whose white picture frames a tinted copy of itself.
+    Face addTinted(const std::string& itemName, Colour tint, Point thoughtPlace) {
         const std::string picture =
             values_.subject == Subject::shapes ? pictureOf(Subject::shapes, itemName) : "images/vat/color3.png";
-        const auto letter = viewgame->addImage(picture, values_.scale);
-        const auto smallLetter = viewgame->addImage(picture, values_.tintedScale);
+        Face face{.holder = viewgame->addGroup()};
+        const auto letter = face.addLayer(picture, values_.scale);
+        const auto smallLetter = face.addLayer(picture, values_.tintedScale);
         const auto bgLetter = viewgame->addImage(picture, values_.thoughtScale);
         smallLetter->tint = bgLetter->tint = tint;
-        letter->moveTo(leftEdge.x + letter->contentWidth() / 2, leftEdge.y);
-        smallLetter->moveTo(letter->position());
         bgLetter->moveTo(thoughtPlace);
 
         addItem({.target = letter,
-                 .layers = {letter, smallLetter},
+                 .face = face,
                  .body = {letter, smallLetter},
                  .thought = bgLetter,
                  .bgLetter = bgLetter},
                 nameClip(values_.subject, itemName));
-        return letter->contentWidth();
+        return face;
     }
 
     void bringIn(const Ref<Node>& part) override {

@@ -120,15 +120,10 @@ public:
           values_(values) {}
 
 private:
-    struct Crab {
-        Ref<Group> group;
-        Face face;
-    };
-
     void buildBoard() override {
         const Millis loopTime = 1000ms + 10ms * random.between(1, 5);
         const Layout& layout = random.pick(layouts);
-        const Colour shapeTint = random.pick(strongColours()).tint;
+        const Colour shapeTint = random.pick(strongColours(global)).tint;
         for (const std::string& item : draw(crabCount)) {
             const auto group = viewgame->addGroup();
             addSignCrab(*group, {1, 2, 1}, loopTime)->setScale(0.9);
@@ -136,11 +131,11 @@ private:
             face.standOn(values_.foot);
             face.hide();
 
-            const Place& place = layout.places.at(crabs_.size());
+            const Place& place = layout.places.at(signs_.size());
             const double halfWidth = group->width() / 2;
             group->moveTo(-150 + halfWidth + place.column * (halfWidth + 30),
                           layout.base + place.heights * group->height() + place.gap);
-            crabs_.push_back({group, face});
+            signs_.push_back(face);
             addNamed(of<Ref<Node>>({group, values_.tvMarksFront ? face.front() : face.voc()}), item);
         }
         placeBoard(of<double>({values_.touchX, 0.5}) * screenWidth, of<double>({values_.touchRise, 0.95}),
@@ -148,20 +143,20 @@ private:
     }
 
     void showObj() override {
-        for (const Crab& crab : crabs_) {
-            popIn(crab.face).then([this] { handOverFocus(); });
+        for (const Face& sign : signs_) {
+            popIn(sign).then([this] { handOverFocus(); });
         }
     }
 
     Task playStep(Step step) override {
-        const Crab& crab = crabs_[step.item];
-        stress(crab.face, {.by = of(values_.swell), .time = of(swellTime)});
+        const Face& sign = signs_[step.item];
+        stress(sign, {.by = of(values_.swell), .time = of(swellTime)});
         co_await clickAndSay(step);
-        co_await popOut(crab.group);
+        co_await popOut(sign.holder);
     }
 
     const Values& values_;
-    std::vector<Crab> crabs_;
+    std::vector<Face> signs_; ///< What is on each, held by its crab.
 };
 
 } // namespace

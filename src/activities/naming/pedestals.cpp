@@ -57,9 +57,9 @@ private:
 
     Task playStep(Step step) override {
         const Ref<Image> letter = letters_[step.item];
-        const Action blinkId = isTv ? flash(letter) : letter->blink(600ms);
+        const Action blinking = isTv ? flash(letter) : letter->blink(600ms);
         co_await clickAndSay(step);
-        blinkId.cancel();
+        blinking.cancel();
         letter->alpha = 1;
         if (!isTv && !step.isDemonstration) {
             co_await wait(100ms);

@@ -42,7 +42,7 @@ private:
     void buildBoard() override {
         bg_ = viewgame->addImage("images/vat/cucda.png");
         const Layout& layout = random.pick(layouts);
-        std::vector<NamedColour> colours = strongColours();
+        std::vector<NamedColour> colours = strongColours(global);
         Cursor row{.left = -170, .gap = 30};
         for (const std::string& item : draw(shapeCount)) {
             const auto shape = viewgame->addGroup();

@@ -120,7 +120,6 @@ public:
 
 private:
     struct Shell {
-        Ref<Group> group;
         Ref<Image> above; ///< Open.
         Face face;
         Ref<Image> below; ///< Closed.
@@ -130,21 +129,22 @@ private:
         const Colour shapeTint = random.pick(global.color).tint;
         Cursor row{.left = of(values_.left), .gap = 30};
         for (const std::string& item : draw(shellCount)) {
-            Shell& shell = shells_.emplace_back(Shell{.group = viewgame->addGroup()});
-            shell.above = shell.group->addImage("images/vat/somo.png", shellScale);
-            shell.group->x = row.next(shell.group->width());
-            shell.face = addFace(shell.group, item, values_.face, shapeTint);
-            shell.below = shell.group->addImage("images/vat/sodong.png", shellScale);
-            shell.below->x = 3;
-            shell.below->alpha = 0;
-            addNamed(of<Ref<Node>>({shell.group, shell.above}), item);
+            const auto group = viewgame->addGroup();
+            const auto above = group->addImage("images/vat/somo.png", shellScale);
+            group->x = row.next(group->width());
+            const Face face = addFace(group, item, values_.face, shapeTint);
+            const auto below = group->addImage("images/vat/sodong.png", shellScale);
+            below->x = 3;
+            below->alpha = 0;
+            shells_.push_back({above, face, below});
+            addNamed(of<Ref<Node>>({group, above}), item);
         }
         placeBoard(of<double>({0.43, 0.5}) * screenWidth, of<double>({1.2, 0.67}), bannerOffset(20));
     }
 
     void showObj() override {
         for (const Shell& shell : shells_) {
-            func.effect(shell.group);
+            func.effect(shell.face.holder);
         }
         handOverFocus();
     }
@@ -152,7 +152,7 @@ private:
     // The child may go on as soon as the name has been said, while the shell still closes.
     Task playStep(Step step) override {
         const Shell& shell = shells_[step.item];
-        shell.group->cancelAnimations();
+        shell.face.holder->cancelAnimations();
         stress(shell.face, of(step.isDemonstration ? values_.demonstrationSwell : values_.swell));
         co_await clickAndSay(step);
         const Action emptied = popOut(shell.face);

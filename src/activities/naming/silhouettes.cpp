@@ -31,13 +31,8 @@ public:
     explicit Silhouettes(Game& owner) : NameEach(owner, Subject::animals, activity, timing) {}
 
 private:
-    /// The TV's focus arrives while the pictures still pop in. It pulses the group, so that it doesn't
-    /// take a half-grown picture's size for the one to come back to.
-    struct Animal {
-        Ref<Group> group;
-        Face face;
-    };
-
+    /// The TV's focus arrives while the pictures still pop in. It pulses a group round each, so that it
+    /// doesn't take a half-grown picture's size for the one to come back to.
     void buildBoard() override {
         viewgame->addImage("images/vat/banggo2.png");
         std::array rows{Cursor{.left = -180, .gap = 50}, Cursor{.left = -180, .gap = 50}};
@@ -48,26 +43,26 @@ private:
             group->moveTo(rows.at(row).next(face.voc()->width()), row == 0 ? -120 : 10);
             face.voc()->tint = shadow;
             face.hide();
-            member_.push_back({group, face});
+            member_.push_back(face);
             addNamed(group, item);
         }
         placeBoard(screenCentre.x + of<double>({100, 150}), of<double>({0.55, 0.47}), bannerOffset(30));
     }
 
     void showObj() override {
-        for (const Animal& animal : member_) {
-            popIn(animal.face);
+        for (const Face& animal : member_) {
+            popIn(animal);
         }
     }
 
     Task playStep(Step step) override {
-        const Animal& animal = member_[step.item];
-        const Ref<Image> picture = animal.face.voc();
+        const Face& animal = member_[step.item];
+        const Ref<Image> picture = animal.voc();
         co_await click();
         co_await animate(picture, {.alpha = 0, .time = 50ms});
 
-        animal.group->cancelAnimations();
-        animal.group->setScale(1);
+        animal.holder->cancelAnimations();
+        animal.holder->setScale(1);
         picture->setScale(animalScale);
         picture->tint = Colour::white();
         func.AnimationShow(picture, {.name = Show::pop, .time = step.isDemonstration ? 300ms : popTime});
@@ -76,7 +71,7 @@ private:
 
     void emptyBoard() override { viewgame->removeChildren(); }
 
-    std::vector<Animal> member_;
+    std::vector<Face> member_;
 };
 
 } // namespace

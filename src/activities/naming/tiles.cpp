@@ -40,11 +40,6 @@ public:
                    timing) {}
 
 private:
-    struct Tile {
-        Ref<Group> group;
-        Face face;
-    };
-
     void buildBoard() override {
         Names pool = poolOf(subject, global, random);
         if (pool.size() < rowHeights.size() * rowLength) {
@@ -59,7 +54,7 @@ private:
                 group->addImage(look, 0.8);
                 group->moveTo(row.next(group->width()), y);
                 const Face face = addFace(group, item, {.scale = 0.4});
-                tiles_.push_back({group, face});
+                tiles_.push_back(face);
                 addNamed(of<Ref<Node>>({group, face.voc()}), item);
             }
         }
@@ -67,21 +62,21 @@ private:
     }
 
     void showObj() override {
-        for (const Tile& tile : tiles_) {
-            func.effect(tile.group);
+        for (const Face& tile : tiles_) {
+            func.effect(tile.holder);
         }
         handOverFocus();
     }
 
     Task playStep(Step step) override {
-        const Tile& tile = tiles_[step.item];
-        tile.group->cancelAnimations();
-        stress(tile.face, {.by = 0.1, .time = isTv && !step.isDemonstration ? 200ms : 300ms});
+        const Face& tile = tiles_[step.item];
+        tile.holder->cancelAnimations();
+        stress(tile, {.by = 0.1, .time = isTv && !step.isDemonstration ? 200ms : 300ms});
         co_await clickAndSay(step);
-        co_await popOut(tile.group);
+        co_await popOut(tile.holder);
     }
 
-    std::vector<Tile> tiles_;
+    std::vector<Face> tiles_;
 };
 
 } // namespace

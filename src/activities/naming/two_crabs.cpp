@@ -31,7 +31,6 @@ public:
 
 private:
     struct Crab {
-        Ref<Group> group;
         Ref<Sprite> consua; ///< The crab with its sign.
         Face letter;        ///< The number.
     };
@@ -39,14 +38,15 @@ private:
     void buildBoard() override {
         Cursor row{.left = -170, .gap = 70};
         for (const std::string& item : draw(crabCount)) {
-            Crab& crab = crabs_.emplace_back(Crab{.group = viewgame->addGroup()});
-            crab.consua = addSignCrab(*crab.group, {1, 2}, 2000ms);
-            crab.consua->alpha = 0;
-            crab.group->x = row.next(crab.group->width());
-            crab.letter = addFace(crab.group, item, {.scale = 0.4});
-            crab.letter.standOn(10);
-            crab.letter.hide();
-            addNamed(of<Ref<Node>>({crab.group, crab.letter.voc()}), item);
+            const auto group = viewgame->addGroup();
+            const auto consua = addSignCrab(*group, {1, 2}, 2000ms);
+            consua->alpha = 0;
+            group->x = row.next(group->width());
+            const Face letter = addFace(group, item, {.scale = 0.4});
+            letter.standOn(10);
+            letter.hide();
+            crabs_.push_back({consua, letter});
+            addNamed(of<Ref<Node>>({group, letter.voc()}), item);
         }
         placeBoard(of<double>({0.45, 0.5}) * screenWidth, of<double>({1, 0.6}), bannerOffset(30));
     }
@@ -63,12 +63,12 @@ private:
         endSlide(crab);
         stress(crab.letter, of(swelling));
         co_await clickAndSay(step);
-        co_await animate(crab.group, {.y = -100, .time = 300ms});
+        co_await animate(crab.letter.holder, {.y = -100, .time = 300ms});
     }
 
     /// Input opens while the crabs still slide in, and the flash would stop a number beside its sign.
     static void endSlide(const Crab& crab) {
-        for (const Ref<Node>& part : crab.group->children()) {
+        for (const Ref<Node>& part : crab.letter.holder->children()) {
             part->cancelAnimations();
             part->x = 0;
             part->alpha = 1;
