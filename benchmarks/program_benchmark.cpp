@@ -83,19 +83,29 @@ void firstPicture(benchmark::State& state) {
 }
 BENCHMARK(firstPicture)->Iterations(21)->Unit(benchmark::kMillisecond);
 
+struct Memory {
+    double held = 0; ///< The most at the end of any frame.
+    double peak = 0; ///< Also counts the moment of an upload, when a picture is there twice.
+};
+
+Memory memoryOver(const std::string& command, Millis time) {
+    Process process(command);
+    double held = 0;
+    for (const Millis end = now() + time; now() < end;) {
+        process.waitForFrame();
+        held = std::max(held, process.megabytes("VmRSS:"));
+    }
+    return {held, process.megabytes("VmHWM:")};
+}
+
 /// The spy's taps take the game from the home through its first activities.
 void residentMemory(benchmark::State& state) {
-    const auto peakOver = [](const std::string& command, Millis time) {
-        Process process(command);
-        for (const Millis end = now() + time; now() < end;) {
-            process.waitForFrame();
-        }
-        return process.megabytes("VmHWM:");
-    };
     for ([[maybe_unused]] auto turn : state) {
-        const double bare = peakOver(bareProgram, 2s);
-        const double game = peakOver(gameProgram, 60s);
-        state.counters = {{"bare_MB", bare}, {"game_MB", game}, {"above_MB", game - bare}};
+        const Memory bare = memoryOver(bareProgram, 2s);
+        const Memory game = memoryOver(gameProgram, 60s);
+        state.counters = {{"bare_MB", bare.held},
+                          {"above_MB", game.held - bare.held},
+                          {"peak_above_MB", game.peak - bare.peak}};
     }
 }
 BENCHMARK(residentMemory)->Iterations(1)->Unit(benchmark::kSecond);
