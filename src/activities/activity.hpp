@@ -144,6 +144,8 @@ protected:
     double bannerOffset(double withBanner, double without = 0) const;
     /// Corrects the board's aspect and puts its origin `rise` times its height above the foot of the screen.
     void placeBoard(double x, double rise, double offset = 0);
+    /// One round of a creature's frames: about a second, and a little different on every board.
+    Millis drawLoopTime() { return 1000ms + 10ms * random.between(1, 5); }
     Action click() { return play("click1"); }
     Task clickAndPlay(std::string clipName);
     /// Turns transparent and fades back in. This cancels the object's other animations.

@@ -40,6 +40,8 @@ protected:
     /// Gives the item just added another part. A tap on either does the item, and disarms both.
     void addSecondPart(const Ref<Node>& part);
     std::size_t itemCount() const { return items_.size(); }
+    /// Whether the last step has been tapped, or scheduled by a demonstration.
+    bool isLastStepTaken() const { return done_ == stepCount(); }
     /// For a board that refills: the item can be tapped once more.
     void armItem(std::size_t item);
     /// The steps that finish the screen. Usually one for each item.

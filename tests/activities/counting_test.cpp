@@ -249,6 +249,22 @@ TEST_P(Counting, ATapWhileTheItemsStillEnterLeavesNothingOutOfPlace) {
     }
 }
 
+TEST_P(Counting, QuickTapsOverlapTheNumbersAndTheFirstToEndAfterTheLastTapIsCheered) {
+    for (const int activity : {6, 47}) {
+        do {
+            play.enter(activity);
+        } while (play.targets().size() != 6);
+        while (!play.targets().empty()) {
+            chooseOne(play);
+            play.wait(2ms); // The remote's press arrives.
+        }
+        play.waitUntil([this] { return play.game.Wavora.MRight->isVisible; }, "the mascot cheers");
+        const Millis cheer = play.now();
+        waitUntilSaid(play, "true/");
+        EXPECT_LT(cheer, play.startOf("number/6") + play.duration("number/6") - 100ms) << "play" << activity;
+    }
+}
+
 /// In ms, for the touch and the TV build. A pause runs from the end of the last number or word to the praise.
 struct Timing {
     int activity;

@@ -2,6 +2,7 @@
 // picture, and the picture takes on the colour that is named.
 
 #include "activities/colors/colors.hpp"
+#include "activities/cursor.hpp"
 #include "activities/subject.hpp"
 #include "activities/tap_each.hpp"
 
@@ -28,7 +29,6 @@ constexpr TapEachValues pace{
 };
 
 constexpr int bucketCount = 3;
-constexpr double bucketGap = 100;
 constexpr double pouringAngle = -50;
 
 class PaintBuckets final : public TapEach {
@@ -42,6 +42,7 @@ private:
         Ref<Image> after;  ///< The picture in the bucket's colour.
     };
 
+    /// Each picture gets its own aspect correction, and the board none.
     Ref<Image> addCorrected(Group& parent, const std::string& picture) {
         const auto image = parent.addImage("images/vat/" + picture + ".png");
         func.ScalseObj(image);
@@ -55,14 +56,13 @@ private:
         before->y = (isTv ? 0.25 : 0.22) * before->contentHeight();
 
         std::vector<NamedColour> colours = brightColours(global);
-        double left = -200;
+        Cursor row{.left = -200, .gap = 100};
         for (int i = 0; i < bucketCount; ++i) {
             const NamedColour colour = random.take(colours);
             const auto group = viewgame->addGroup();
             const auto bgVoso = addCorrected(*group, "thung" + colour.name);
-            bgVoso->moveTo(left + bgVoso->contentWidth() / 2,
+            bgVoso->moveTo(row.next(bgVoso->contentWidth()),
                            screenCentre.y + (isTv ? 1 : 0.4) * bgVoso->contentHeight());
-            left += bgVoso->contentWidth() + bucketGap;
 
             const auto painted = addCorrected(*group, picture);
             painted->moveTo(before->position());

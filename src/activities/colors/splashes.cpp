@@ -2,6 +2,7 @@
 // it turns into a splash of paint, and its colour is named.
 
 #include "activities/colors/colors.hpp"
+#include "activities/cursor.hpp"
 #include "activities/subject.hpp"
 #include "activities/tap_each.hpp"
 
@@ -19,9 +20,9 @@ public:
 
 protected:
     struct Creature {
-        Ref<Sprite> pos; ///< The creature.
-        Ref<Image> vo;   ///< Its splash.
-        std::string audio;
+        Ref<Sprite> pos;   ///< The creature.
+        Ref<Image> vo;     ///< Its splash.
+        std::string audio; ///< The clip that names its colour.
     };
 
     /// A creature that stands still, and in front of it its transparent splash.
@@ -47,7 +48,7 @@ protected:
     std::vector<Creature> number_;
 
 private:
-    const Millis loopTime_ = 1000ms + 10ms * random.between(1, 5);
+    const Millis loopTime_ = drawLoopTime();
 };
 
 /// Four creatures on a sign that a crab holds up.
@@ -81,8 +82,9 @@ private:
         const double width = correctedCreatureWidth();
         std::vector<NamedColour> colours = brightColours(global);
         for (const double y : {-120, 0}) {
-            for (const int column : {0, 1}) {
-                const Point place{-140 + column * (width + 50) + width / 2, y};
+            Cursor row{.left = -140, .gap = 50};
+            for (int column = 0; column < 2; ++column) {
+                const Point place{row.next(width), y};
                 const Creature& creature =
                     number_.emplace_back(addCreature(*viewgame, random.take(colours), place, 0.45));
                 creature.pos->play();
@@ -149,19 +151,18 @@ private:
         const auto [width, height] = creatureSize;
         std::vector<NamedColour> colours = global.color;
         for (const double y : {board->y - height, board->y + height / 2 - 50}) {
+            Cursor row{.left = -100, .gap = 30};
             for (int column = 0; column < columns; ++column) {
-                const Point place{-100 + column * (width + 30) + width / 2, y};
+                const Point place{row.next(width), y};
                 const Ref<Group> group = groups_.emplace_back(viewgame->addGroup());
                 const Creature& creature =
                     number_.emplace_back(addCreature(*group, random.take(colours), place, splashScale));
                 creature.pos->alpha = 0;
-                group->image = creature.vo;
+                group->image = creature.vo; // Where the TV's outline goes.
                 addItem(group);
             }
         }
-        func.ScalseObj(viewgame);
-        viewgame->moveTo(isTv ? 400 : 344,
-                         screenHeight - (isTv ? 0.9 : 0.95) * viewgame->contentHeight() + bannerOffset(30));
+        placeBoard((isTv ? 0.5 : 0.43) * screenWidth, isTv ? 0.9 : 0.95, bannerOffset(30));
     }
 
     void showObj() override {

@@ -273,7 +273,7 @@ private:
     }
 
     const Values& values_;
-    const Millis loopTime_ = 1000ms + 10ms * random.between(1, 5);
+    const Millis loopTime_ = drawLoopTime();
     std::vector<Item> number_;
 };
 

@@ -7,6 +7,7 @@
 #include "activities/tap_each.hpp"
 
 #include <array>
+#include <numeric>
 
 namespace wavora {
 
@@ -32,18 +33,20 @@ const Patterns pearlPatterns{
 };
 // clang-format on
 
+/// Each shows one kind of thing, in every amount.
 constexpr std::array pictureSets{"C", "H", "V", "D"};
+
+constexpr ActivityValues titled(int row, PerBuild<double> size) {
+    return {.titleRow = row,
+            .titleSize = size,
+            .entrance = Show::fromBelow,
+            .focus = {.style = FocusStyle::border, .atReady = false, .rowLength = columnCount}};
+}
 
 /// What both boards share: the draw, the columns, and the TV's grid of two rows.
 class Amounts : public TapEach {
 public:
-    Amounts(Game& owner, int titleRow, PerBuild<double> titleSize, const TapEachValues& values)
-        : TapEach(owner,
-                  {.titleRow = titleRow,
-                   .titleSize = titleSize,
-                   .entrance = Show::fromBelow,
-                   .focus = {.style = FocusStyle::border, .atReady = false, .rowLength = columnCount}},
-                  values) {}
+    using TapEach::TapEach;
 
 protected:
     struct Column {
@@ -56,13 +59,13 @@ protected:
 
     void buildColumns(double left) {
         Cursor row{.left = left, .gap = columnGap};
-        Names pool(global.number.begin() + 1, global.number.end());
+        std::vector<int> amounts(highestNumber);
+        std::iota(amounts.begin(), amounts.end(), 1);
         for (int i = 0; i < columnCount; ++i) {
             const auto group = viewgame->addGroup();
-            columns.push_back(buildColumn(group, std::stoi(random.take(pool))));
+            columns.push_back(buildColumn(group, random.take(amounts)));
             group->x = row.next(columns.back().above->contentWidth());
         }
-        func.ScalseObj(viewgame);
     }
 
     void addBothParts(const Column& column, int amount) {
@@ -99,7 +102,7 @@ constexpr Ending sinkingAfter(Millis praise, std::optional<Millis> cheer = 0ms) 
 class Clams final : public Amounts {
 public:
     explicit Clams(Game& owner)
-        : Amounts(owner, 32, {22, 28},
+        : Amounts(owner, titled(32, {22, 28}),
                   {.ending = {sinkingAfter(300ms), sinkingAfter(500ms)},
                    .demonstration = {{.ending = sinkingAfter(500ms)},
                                      {.firstStep = 600ms, .ending = sinkingAfter(500ms)}},
@@ -124,7 +127,7 @@ private:
 
     void buildBoard() override {
         buildColumns(-200);
-        viewgame->moveTo(screenCentre.x, screenHeight - of<double>({1.1, 1}) * viewgame->contentHeight());
+        placeBoard(screenCentre.x, isTv ? 1 : 1.1);
     }
 
     Column buildColumn(const Ref<Group>& group, int amount) override {
@@ -200,7 +203,7 @@ class Plates final : public Amounts {
 public:
     explicit Plates(Game& owner)
         : Amounts(
-              owner, 34, {26, 32},
+              owner, titled(34, {26, 32}),
               {.ending = sinkingAfter(500ms, std::nullopt),
                .demonstration = {{.ending = sinkingAfter(200ms, -100ms)},
                                  {.firstStep = 600ms, .gap = 800ms, .ending = sinkingAfter(200ms, -100ms)}}}),
@@ -214,14 +217,13 @@ private:
     void buildBoard() override {
         viewgame->addImage("images/vat/tambanggo_2.png")->moveTo(plankCentre);
         buildColumns(-100);
-        viewgame->moveTo(of<double>({0.43, 0.5}) * screenWidth,
-                         screenHeight - of<double>({0.95, 0.9}) * viewgame->contentHeight() + bannerOffset(30));
+        placeBoard((isTv ? 0.5 : 0.43) * screenWidth, isTv ? 0.9 : 0.95, bannerOffset(30));
     }
 
     Column buildColumn(const Ref<Group>& group, int amount) override {
-        const std::string ending = std::to_string(amount) + ".png";
-        const Column column{.above = group->addImage("images/vat/" + pictureSet_ + ending, scale),
-                            .below = group->addImage("images/vat/bangso_" + ending, scale)};
+        const std::string suffix = std::to_string(amount) + ".png";
+        const Column column{.above = group->addImage("images/vat/" + pictureSet_ + suffix, scale),
+                            .below = group->addImage("images/vat/bangso_" + suffix, scale)};
         column.above->y = plankCentre.y - column.above->contentHeight() + 5;
         column.below->y = plankCentre.y + column.below->contentHeight() / 2 - 30;
         group->alpha = 0;

@@ -115,7 +115,7 @@ private:
         spell_->moveTo(30, -100);
         arm(spell_, [this] { return sayAndSpell(); });
 
-        const auto groupVoc = viewgame->addGroup();
+        const auto groupVoc = viewgame->addGroup(); // The row of pearls.
         Cursor row{.gap = 30};
         for (const char character : word_) {
             const std::string letter(1, character);
@@ -159,7 +159,7 @@ private:
 
     /// The whole word comes before the cheer.
     Task finish(Ending ending, Millis lastClip, Millis endsIn) override {
-        const bool isSpelledByChild = endsIn == 0ms;
+        const bool isSpelledByChild = endsIn == 0ms; // Else a schedule is still to run.
         const Millis pause = isSpelledByChild ? of<Millis>({lastClip, 300ms}) : of<Millis>({200ms, 0ms});
         co_await wait(endsIn + pause);
 

@@ -85,9 +85,8 @@ protected:
 
     /// They stand still until they are told to play, and all have the same pace.
     std::vector<Ref<Sprite>> addSprites(const Kind& kind, const Points& places) {
-        const Sequence active{.name = "active",
-                              .frames = {kind.frames.begin(), kind.frames.end()},
-                              .time = 1000ms + 10ms * random.between(1, 5)};
+        const Sequence active{
+            .name = "active", .frames = {kind.frames.begin(), kind.frames.end()}, .time = drawLoopTime()};
         std::vector<Ref<Sprite>> sprites;
         for (const Point place : places) {
             const auto& sprite =
@@ -103,6 +102,16 @@ protected:
         const auto numeral = viewgame->addImage(numeralPicture(step.count), 0.3);
         numeral->moveTo(place);
         return numeral;
+    }
+
+    /// Input opens before the number ends, so quick taps overlap the numbers. The mascot cheers at the
+    /// first one to end after the child's last tap.
+    void sayCount(const Step& step) {
+        play(clipOf(step)).then([this] {
+            if (isLastStepTaken() && !wasDemonstrated()) {
+                Wavora.show_MRight();
+            }
+        });
     }
 
     Action popAway(const Ref<Node>& numeral) {
@@ -148,7 +157,7 @@ private:
         co_await click();
 
         showCount(step.count);
-        sayAndCheer(step); // Input opens before it ends, so quick taps overlap the numbers.
+        sayCount(step);
         if (step.isDemonstration) {
             co_await flash(creature, 300ms);
         }
@@ -217,7 +226,7 @@ private:
         if (!step.isDemonstration) {
             co_await click();
         }
-        sayAndCheer(step);
+        sayCount(step);
         co_await popAway(numeral);
     }
 
@@ -239,9 +248,7 @@ private:
     void buildBoard() override {
         const Kind& kind = random.pick(fishKinds);
         number_ = addSprites(kind, dicePatterns.of(random.between(1, highestNumber)));
-        func.ScalseObj(viewgame);
-        viewgame->moveTo(of<double>({0.43, 0.5}) * screenWidth,
-                         screenHeight - of<double>({1.35, 1.2}) * viewgame->contentHeight() + bannerOffset(30));
+        placeBoard((isTv ? 0.5 : 0.43) * screenWidth, isTv ? 1.2 : 1.35, bannerOffset(30));
     }
 
     void showObj() override {

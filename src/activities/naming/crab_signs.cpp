@@ -121,7 +121,7 @@ public:
 
 private:
     void buildBoard() override {
-        const Millis loopTime = 1000ms + 10ms * random.between(1, 5);
+        const Millis loopTime = drawLoopTime();
         const Layout& layout = random.pick(layouts);
         const Colour shapeTint = random.pick(strongColours(global)).tint;
         for (const std::string& item : draw(crabCount)) {
