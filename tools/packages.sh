@@ -15,7 +15,7 @@ playing_packages=(
 checking_packages=(
     "${playing_packages[@]}"
     clang-format-19 clang-tidy-19
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
     xvfb xauth xdotool
 )
 

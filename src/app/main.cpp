@@ -48,7 +48,7 @@ void declare(CLI::App& app, Options& options) {
     app.add_option("--documents", options.documentsDirectory,
                    "Where the game keeps its files (default: ~/.local/share/wavora)")
         ->type_name("DIR");
-    app.add_option("--config", options.configFile, "A configuration to use instead of the packaged one")
+    app.add_option("--config", options.configFile, "A configuration whose settings replace the packaged ones")
         ->type_name("FILE");
 }
 
@@ -73,8 +73,10 @@ fs::path defaultDocuments() {
 
 void play(const Options& options) {
     const fs::path assets = findAssets();
-    const Config config =
-        loadConfig(options.configFile.empty() ? (assets / "config.json").string() : options.configFile);
+    Config config = loadConfig(assets / "config.json");
+    if (!options.configFile.empty()) {
+        config = loadConfig(options.configFile, config);
+    }
     Desktop desktop(
         {.title = title, .assetsDirectory = assets, .icon = "images/_Icon.png", .window = options.window});
 

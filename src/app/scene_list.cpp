@@ -2,6 +2,7 @@
 
 #include "activities/activity_list.hpp"
 #include "control/setup_controls.hpp"
+#include "promotion/catalogue.hpp"
 #include "scenes/scenes.hpp"
 #include "shell/game.hpp"
 
@@ -15,6 +16,8 @@ void addScenes(Game& game) {
     add(settingsSceneName, &makeSettings);
     add(game.global.scene("achivement"), &makeGiftScene);
     addSetupScenes(game.engine, game.presetControls, game.global.scene("home"));
+    add(touchCatalogueSceneName, &makeTouchCatalogue);
+    add(tvCatalogueSceneName, &makeTvCatalogue);
 
     for (const auto& [number, make] : allActivities()) {
         add(game.global.scene("play" + std::to_string(number)), make);

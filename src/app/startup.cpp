@@ -28,6 +28,7 @@ void onSystemEvent(Game& game, SystemEvent event) {
     case SystemEvent::applicationResume:
         game.engine.log("applicationResume, resume app");
         game.engine.devices.system.hideStatusBar();
+        game.banner.onResume();
         break;
     case SystemEvent::applicationExit: game.engine.log("applicationExit, exit app"); break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/action.hpp"
 #include "engine/geometry.hpp"
 #include "engine/input.hpp"
 #include "engine/time.hpp"
@@ -78,6 +79,45 @@ public:
     virtual bool canConnect(const std::string& host, int port, Millis timeout) = 0;
 };
 
+struct HttpResponse {
+    int status = 0;
+    std::string body;
+    bool isError = false; ///< No whole answer came: no connection, too slow, too large or cut short.
+
+    bool isSuccess() const { return !isError && status / 100 == 2; }
+};
+
+class Http {
+public:
+    using Listener = std::function<void(const HttpResponse&)>;
+
+    virtual ~Http() = default;
+
+    /// Returns at once. The listener is called later, on the game's thread, unless the action has been
+    /// cancelled. Anything but an http or https address fails without a connection.
+    virtual Action get(const std::string& url, Listener onResponse) = 0;
+};
+
+/// How the stores know an app.
+struct StoreListing {
+    std::string iOSAppId;
+    std::string nookAppEAN;
+    std::string androidAppPackageName;
+    std::vector<std::string> supportedAndroidStores;
+    std::string webPage; ///< What a machine without a store shows instead; it may be empty.
+};
+
+/// The ways out of the game: to a web page, another app or the store.
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+
+    /// Whether it could be opened.
+    virtual bool openURL(const std::string& url) = 0;
+    virtual void showStorePopup(const StoreListing& app) = 0;
+    virtual bool isInstalled(const std::string& packageName) = 0;
+};
+
 enum class SystemBars { lowProfile, immersiveSticky };
 
 class System {
@@ -88,6 +128,8 @@ public:
     virtual void quit() = 0;
     /// The joysticks and controllers that are plugged in now.
     virtual std::vector<InputDevice> inputDevices() = 0;
+    /// The memory that the game has in use, or 0 where that can't be told.
+    virtual std::size_t memoryBytes() const { return 0; }
 
     // Wishes, which a system without such a thing ignores.
     virtual void keepScreenAwake() {}
@@ -104,6 +146,8 @@ struct Devices {
     Speaker& speaker;
     Network& network;
     System& system;
+    Http& http;
+    Launcher& launcher;
 };
 
 } // namespace wavora

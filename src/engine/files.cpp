@@ -14,7 +14,8 @@ namespace wavora {
 FileCalls::FileCalls() : create(::mkstemp), write(::write), flush(::fsync), close(::close), rename(::rename) {}
 
 std::string Folder::path(std::string_view name) const {
-    return std::filesystem::path(directory_) / name;
+    std::error_code ignored;
+    return std::filesystem::absolute(std::filesystem::path(directory_) / name, ignored);
 }
 
 bool Folder::contains(std::string_view name) const {
@@ -52,6 +53,11 @@ bool Folder::save(std::string_view name, std::string_view content) const {
     }
     std::filesystem::remove(draft, ignored);
     return false;
+}
+
+void Folder::remove(std::string_view name) const {
+    std::error_code ignored;
+    std::filesystem::remove(path(name), ignored);
 }
 
 bool Folder::writeAll(int file, std::string_view content) const {

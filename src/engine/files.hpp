@@ -23,6 +23,7 @@ public:
     explicit Folder(std::string directory, const FileCalls& calls = {})
         : directory_(std::move(directory)), calls_(calls) {}
 
+    /// Absolute, which is how `Graphics` tells it from a packaged picture.
     std::string path(std::string_view name) const;
     bool contains(std::string_view name) const;
     std::optional<std::string> read(std::string_view name) const;
@@ -30,6 +31,7 @@ public:
     /// Writes a temporary file, flushes it and renames it, so that a reader finds the old content or
     /// the new. On any failure it returns false and leaves the old file whole.
     [[nodiscard]] bool save(std::string_view name, std::string_view content) const;
+    void remove(std::string_view name) const;
 
 private:
     bool writeAll(int file, std::string_view content) const;

@@ -2,7 +2,9 @@
 
 #include "engine/engine.hpp"
 #include "platform/controllers.hpp"
+#include "platform/curl_http.hpp"
 #include "platform/curl_network.hpp"
+#include "platform/desktop_launcher.hpp"
 #include "platform/frame_pacer.hpp"
 #include "platform/mixer.hpp"
 #include "platform/painter.hpp"
@@ -41,6 +43,8 @@ struct Desktop::Parts {
     Controllers controllers;
     WindowInput input;
     CurlNetwork network;
+    CurlHttp http;
+    DesktopLauncher launcher;
     DrawList drawList;
 };
 
@@ -56,7 +60,7 @@ Desktop::~Desktop() {
 }
 
 Devices Desktop::devices() {
-    return {parts_->pictures, parts_->mixer, parts_->network, *this};
+    return {parts_->pictures, parts_->mixer, parts_->network, *this, parts_->http, parts_->launcher};
 }
 
 void Desktop::run(Engine& engine) {
@@ -82,6 +86,7 @@ void Desktop::runFrame(Engine& engine, Millis step) {
     if (parts_->input.isSuspended()) {
         return;
     }
+    parts_->http.deliver();
     engine.clock.advance(0ms);
     parts_->mixer.update();
     parts_->pictures.setScreenPixels(parts_->window.pixels());
@@ -115,6 +120,11 @@ void Desktop::log(std::string_view line) {
 
 std::vector<InputDevice> Desktop::inputDevices() {
     return parts_->controllers.devices();
+}
+
+std::size_t Desktop::memoryBytes() const {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 }
 
 void Desktop::keepScreenAwake() {

@@ -30,6 +30,7 @@ public:
     void log(std::string_view line) override;
     void quit() override { isQuitting_ = true; }
     std::vector<InputDevice> inputDevices() override;
+    std::size_t memoryBytes() const override;
     void keepScreenAwake() override;
 
 private:

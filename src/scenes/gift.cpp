@@ -152,6 +152,7 @@ private:
         const auto accept = [this, object, gift] {
             lockForGood();
             object->touch = nullptr;
+            isFromChest_ = !gift;
             start(give(gift ? *gift : random.index(places.size()), true));
         };
         onTap(object, [this] { return !global.isTouch; }, accept);
@@ -229,6 +230,9 @@ private:
         func.AnimationHide(viewgame_, {.name = Hide::rise});
         showMenuToggle(true);
         Wavora.MSwim->isVisible = true;
+        if (!isFromChest_) {
+            game.banner.onGiftPicked();
+        }
         gbView.nextView(finished_, global.sceneName, beforeFinished_);
     }
 
@@ -237,6 +241,7 @@ private:
     const std::string beforeFinished_ = nameLeftIn("pre", engine.scenes.previousName());
 
     Counts counts_{};
+    bool isFromChest_ = false;
     Ref<Group> viewgame_;
     Ref<Image> ruong_;   ///< The closed chest.
     Ref<Image> ruongmo_; ///< The open chest.

@@ -157,6 +157,7 @@ public:
         addCornerButton("bt_configure", "bt_configureOver")->onRelease = [this] {
             engine.scenes.gotoScene(settingsSceneName, Effect::fade);
         };
+        game.banner.onHomeCreated();
         loadMusic(global.bgMusic);
     }
 
@@ -168,7 +169,21 @@ public:
     }
 
 private:
-    void openCatalogue() override { engine.scenes.gotoScene("module.mMoreApps.mMoreApps", Effect::fade); }
+    void startActivity() override {
+        game.banner.onHomeLeft();
+        Home::startActivity();
+    }
+
+    void openCatalogue() override {
+        if (global.platformName != "WinPhone") {
+            engine.scenes.gotoScene(touchCatalogueSceneName, Effect::fade);
+            return;
+        }
+        if (const std::string& website = game.config.links.website; !website.empty()) {
+            engine.devices.launcher.openURL(website);
+        }
+        global.isTouch = false; // The home stays, and no other scene is going to unlock it.
+    }
 };
 
 /// Its music is its own: it starts with every visit and stops on the way out.
@@ -202,11 +217,7 @@ public:
 private:
     void prepareToLeave() override { music_.stop(); }
 
-    void openCatalogue() override {
-        if (!engine.scenes.gotoScene("module.mMoreApps.mMoreAppstvOS", Effect::fade)) {
-            global.isTouch = false;
-        }
-    }
+    void openCatalogue() override { engine.scenes.gotoScene(tvCatalogueSceneName, Effect::fade); }
 
     void switchMusic() {
         if (global.isTouch) {

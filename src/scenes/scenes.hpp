@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/scene.hpp"
+#include "shell/scene_names.hpp"
 
 namespace wavora {
 
 class Game;
-
-inline constexpr const char* settingsSceneName = "script.app_settings";
 
 /// The home of the running build.
 std::unique_ptr<Scene> makeHome(Game& game);

@@ -119,6 +119,7 @@ void Frame::clearForHome() {
     dropDownMenu.destroy();
     title.remove();
     game_.Wavora.destroy();
+    game_.banner.onWayHome();
 }
 
 void Frame::gotoHome() {

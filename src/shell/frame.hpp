@@ -31,7 +31,7 @@ public:
     /// nor `previous`. It leaves the input lock alone.
     void nextView(const std::string& current, const std::vector<int>& activities, const std::string& previous);
 
-    /// Takes away what lies above the scenes: the title, the mascot and the menus.
+    /// Takes away what lies above the scenes: the title, the mascot, the menus and the banner.
     void clearForHome();
     void gotoHome();
     void destroy();

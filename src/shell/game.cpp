@@ -6,7 +6,7 @@ namespace wavora {
 
 Game::Game(const Devices& devices, const GameOptions& options)
     : config(options.config), engine(devices, options.engine), global(engine), func(engine, global),
-      presetControls(engine, global), Wavora(engine, func), gbView(*this) {
+      presetControls(engine, global), Wavora(engine, func), gbView(*this), grConfirm(*this), banner(*this) {
     global.platformName = options.platformName;
     global.environment = options.environment;
 }

@@ -5,7 +5,9 @@
 #include "common/global.hpp"
 #include "control/preset_controls.hpp"
 #include "engine/engine.hpp"
+#include "shell/banner.hpp"
 #include "shell/frame.hpp"
+#include "shell/gate.hpp"
 #include "shell/mascot.hpp"
 
 namespace wavora {
@@ -33,6 +35,8 @@ public:
     PresetControls presetControls;
     Mascot Wavora;
     Frame gbView;
+    Gate grConfirm;
+    Banner banner;
 
     /// Listeners that last for the run.
     std::vector<Subscription> handlers;

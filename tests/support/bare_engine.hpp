@@ -14,7 +14,9 @@ protected:
     Names events; ///< For the test's own notes of what happened in which order.
 
     TemporaryDirectory directory;
-    Engine engine{{*this, *this, *this, *this}, {.documentsDirectory = directory.path()}};
+    InertHttp http;
+    InertLauncher launcher;
+    Engine engine{{*this, *this, *this, *this, http, launcher}, {.documentsDirectory = directory.path()}};
     Clock& clock = engine.clock;
     Group& top = *engine.stage.top;
 

@@ -50,14 +50,18 @@ HeadlessMachine::HeadlessMachine(DriverOptions driverOptions)
     if (options.documentsDirectory.empty()) {
         options.documentsDirectory = documents_.emplace().path();
     }
-    options.config.probe.host = "probe.invalid"; // Without a host the game would not ask at all.
 }
 
 GameOptions HeadlessMachine::gameOptions() {
+    Config config = loadConfig(options.assetsDirectory + "/config.json");
+    config.probe.host = "probe.invalid"; // Without a host the game would not ask at all.
+    if (options.configure) {
+        options.configure(config);
+    }
     return {.engine = {options.assetsDirectory, options.documentsDirectory, options.seed},
             .platformName = options.platformName,
             .environment = options.environment,
-            .config = options.config};
+            .config = config};
 }
 
 void HeadlessMachine::log(std::string_view line) {

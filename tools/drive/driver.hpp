@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/inert_devices.hpp"
 #include "platform/pictures.hpp"
 #include "platform/silent_speaker.hpp"
 #include "shell/game.hpp"
@@ -31,9 +32,9 @@ struct DriverOptions {
     std::uint64_t seed = 1;
     bool isOnline = false; ///< What the probe answers. No connection is ever opened.
     Size screenPixels{screenWidth, screenHeight};
-    std::string documentsDirectory; ///< A temporary one, unless given.
-    std::string assetsDirectory;    ///< The one next to the executable, unless given.
-    Config config;
+    std::string documentsDirectory;         ///< A temporary one, unless given.
+    std::string assetsDirectory;            ///< The one next to the executable, unless given.
+    std::function<void(Config&)> configure; ///< Changes the packaged configuration.
     std::vector<InputDevice> inputDevices;
     std::function<void(const TraceEvent&)> onEvent;
     std::function<void(std::string_view)> onLog;
@@ -61,10 +62,12 @@ public:
     DriverOptions options;
     Pictures pictures;
     SilentSpeaker speaker;
+    InertHttp http;
+    InertLauncher launcher;
     int probeCount = 0;
     bool hasQuit = false;
 
-    Devices devices() { return {.graphics = pictures, .speaker = speaker, .network = *this, .system = *this}; }
+    Devices devices() { return {pictures, speaker, *this, *this, http, launcher}; }
     GameOptions gameOptions();
 
     void log(std::string_view line) override;

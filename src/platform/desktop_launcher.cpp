@@ -1,0 +1,58 @@
+#include "platform/desktop_launcher.hpp"
+
+#include "engine/address.hpp"
+#include "engine/files.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <sstream>
+
+namespace wavora {
+
+namespace {
+
+std::string variable(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : fallback;
+}
+
+/// Where the desktop keeps its entries.
+std::vector<Folder> applicationFolders() {
+    std::istringstream directories(variable("XDG_DATA_HOME", variable("HOME", "") + "/.local/share") + ':' +
+                                   variable("XDG_DATA_DIRS", "/usr/local/share:/usr/share"));
+    std::vector<Folder> folders;
+    for (std::string directory; std::getline(directories, directory, ':');) {
+        folders.emplace_back(directory + "/applications");
+    }
+    return folders;
+}
+
+/// The opener runs on by itself and reports nothing, so this is found out beforehand.
+bool hasHandler(const std::string& scheme) {
+    return std::ranges::any_of(applicationFolders(), [&scheme](const Folder& folder) {
+        const std::string handlers = folder.read("mimeinfo.cache").value_or("");
+        return handlers.find("\nx-scheme-handler/" + scheme + '=') != std::string::npos;
+    });
+}
+
+} // namespace
+
+bool DesktopLauncher::openURL(const std::string& url) {
+    const std::string scheme = url.substr(0, url.find(':'));
+    const bool canOpen = isWebAddress(url) || (scheme != url && isAppScheme(scheme) && hasHandler(scheme));
+    return canOpen && SDL_OpenURL(url.c_str()) == 0;
+}
+
+void DesktopLauncher::showStorePopup(const StoreListing& app) {
+    if (isWebAddress(app.webPage)) {
+        openURL(app.webPage);
+    }
+}
+
+bool DesktopLauncher::isInstalled(const std::string& packageName) {
+    const auto hasEntry = [&](const Folder& folder) { return folder.contains(packageName + ".desktop"); };
+    return isPackageName(packageName) && std::ranges::any_of(applicationFolders(), hasEntry);
+}
+
+} // namespace wavora

@@ -1,0 +1,116 @@
+#include "promotion/catalogue_cache.hpp"
+
+#include "engine/address.hpp"
+#include "promotion/service_files.hpp"
+#include "shell/game.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace wavora {
+
+using nlohmann::json;
+
+/// One of the two lists, in the service's answer and in the cache alike.
+struct CacheList {
+    const char* key;
+    const char* picturePrefix;
+    bool hasTypes; ///< Otherwise every entry is an app.
+
+    json::array_t entriesOf(const json& record) const {
+        return record.contains(key) && record[key].is_array() ? record[key].get<json::array_t>()
+                                                              : json::array_t{};
+    }
+};
+
+namespace {
+
+constexpr const char* cacheFile = "moreapps.txt";
+constexpr const char* serviceFolder = "/serverapis/moreapps/";
+constexpr CacheList appsList{.key = "apps", .picturePrefix = "moreapps_", .hasTypes = false};
+constexpr CacheList adsList{.key = "ads", .picturePrefix = "moreapps_ads_", .hasTypes = true};
+
+CacheEntry readEntry(const json& entry, const CacheList& list) {
+    using enum CacheEntry::Type;
+    const std::string type = list.hasTypes ? textOf(entry, "type") : "app";
+    const CacheEntry::Type unlessApp = type == "link" ? link : inert;
+    return {.image = textOf(entry, "image"),
+            .type = type == "app" ? app : unlessApp,
+            .link = textOf(entry, "link"),
+            .app = {.scheme = textOf(entry, "scheme"),
+                    .iOSAppId = textOf(entry, "iOSAppId"),
+                    .nookAppEAN = textOf(entry, "nookAppEAN"),
+                    .androidAppPackageName = textOf(entry, "androidAppPackageName")}};
+}
+
+bool canAct(const CacheEntry& entry) {
+    if (entry.type == CacheEntry::Type::app) {
+        return !entry.app.scheme.empty() && entry.app.isInAStore() && entry.app.isSafe();
+    }
+    return entry.type != CacheEntry::Type::link || isWebAddress(entry.link);
+}
+
+bool hasPicture(const Engine& engine, const CacheEntry& entry, std::string_view prefix) {
+    return entry.image.starts_with(prefix) && isPlainFileName(entry.image.substr(prefix.size())) &&
+           engine.devices.graphics.loadPicture(engine.documents.path(entry.image)) != nullptr;
+}
+
+std::vector<CacheEntry> readList(const Engine& engine, const json& cache, const CacheList& list) {
+    std::vector<CacheEntry> entries;
+    for (const json& stored : list.entriesOf(cache)) {
+        if (CacheEntry entry = readEntry(stored, list);
+            canAct(entry) && hasPicture(engine, entry, list.picturePrefix)) {
+            entries.push_back(std::move(entry));
+        }
+    }
+    return entries;
+}
+
+} // namespace
+
+CatalogueCache loadCatalogueCache(const Game& game) {
+    const json cache = loadRecord(game, cacheFile);
+    return {.ads = readList(game.engine, cache, adsList), .apps = readList(game.engine, cache, appsList)};
+}
+
+void mMoreAppsLoadServer::init() {
+    const auto cache = std::make_shared<json>(loadRecord(game_, cacheFile));
+    const auto onResponse = [this, cache](const HttpResponse& response) {
+        const json answer = decodeJson(response.body);
+        if (!response.isSuccess() || !answer.is_object()) {
+            game_.engine.log("MoreApps - Get update - Network error! " + std::to_string(response.status));
+            return;
+        }
+        game_.engine.log("MoreApps - Get update - Successfull!");
+        rebuild(cache, appsList, answer);
+        rebuild(cache, adsList, answer);
+    };
+    const std::string url = game_.config.services.catalogue + serviceFolder + "update.php?version=1";
+    requests_.add(game_.engine.devices.http.get(url, onResponse));
+}
+
+void mMoreAppsLoadServer::rebuild(const Cache& cache, const CacheList& list, const json& answer) {
+    (*cache)[list.key] = json::array();
+    save(cache);
+    for (json& entry : list.entriesOf(answer)) {
+        const ServicePicture picture{.folder = game_.config.services.catalogue + serviceFolder,
+                                     .prefix = list.picturePrefix,
+                                     .name = textOf(entry, "image")};
+        if (!isPlainFileName(picture.name)) {
+            continue;
+        }
+        entry["image"] = picture.localName();
+        requests_.add(picture.fetch(game_, [this, cache, key = list.key, entry](bool isOnDevice) {
+            if (isOnDevice) {
+                (*cache)[key].push_back(entry);
+                save(cache);
+            }
+        }));
+    }
+}
+
+/// A save that fails leaves the file as it was, and the next one tries again.
+void mMoreAppsLoadServer::save(const Cache& cache) const {
+    game_.func.saveTableToFile(*cache, cacheFile);
+}
+
+} // namespace wavora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/action.hpp"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+
+// What the catalogue and the house advert have in common: a record in the documents directory, and
+// pictures that are fetched once from the maker's service. Nothing in either is taken on trust.
+
+namespace wavora {
+
+class Game;
+
+/// An empty object when the file is missing, which is logged, or holds anything but an object.
+nlohmann::json loadRecord(const Game& game, const std::string& fileName);
+
+/// Empty unless `record` is an object that has a text under that key.
+std::string textOf(const nlohmann::json& record, const char* key);
+
+/// A picture of the service, and its copy on the device.
+struct ServicePicture {
+    std::string folder; ///< The address of the service's folder.
+    std::string prefix; ///< Of the local file's name.
+    std::string name;   ///< A plain file name.
+
+    std::string localName() const { return prefix + name; }
+    /// Says at once when the copy is there already, and otherwise once the download has ended.
+    Action fetch(Game& game, const std::function<void(bool isOnDevice)>& onEnd) const;
+};
+
+} // namespace wavora
