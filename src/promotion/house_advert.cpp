@@ -17,6 +17,7 @@ constexpr const char* serviceFolder = "/serverapis/ads/";
 constexpr const char* picturePrefix = "ads_";
 constexpr Size frameSize{102, 102};
 constexpr Point newerPictureCentre{100, 60};
+constexpr Colour captionInk = Colour::bytes(0x33, 0x25, 0x4d);
 constexpr Millis pollPeriod = 200ms;
 constexpr int mostPolls = 10;
 
@@ -51,7 +52,7 @@ AdvertBox::AdvertBox(Stage& stage, Game& game, HostSettings _INIT, const Options
         const Point spriteCentre{10 + frameSize.width / 2, 10 + frameSize.height / 2};
         picture_->moveTo(textOf(stored_, "type") == "sprite" ? spriteCentre : bg->box().centre());
     }
-    content_ = addText("", {.font = host_.fontName, .size = 20});
+    content_ = addText("", {.font = host_.fontName, .size = 20}, captionInk);
     content_->anchor = {0, 1};
     setCaption({5, adsHeight});
     addCloseButton();

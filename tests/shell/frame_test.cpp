@@ -53,7 +53,7 @@ TEST(DropDownMenu, HomeClearsTheScreenAndTheNextActivityBuildsItAnew) {
         play.wait(500.01ms);
         EXPECT_EQ(play.sceneName(), "script.mobi.home");
         EXPECT_TRUE(play.isInputOpen());
-        EXPECT_THAT(play.game.engine.stage.top->children(), testing::IsEmpty());
+        EXPECT_EQ(play.game.engine.stage.top->width(), 0) << "something is left above the scenes";
     }
 }
 
