@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using testing::Not;
 using testing::StartsWith;
 
-constexpr Millis popOut = Millis(300) / 3 + Millis(300) / 7;
+constexpr Millis popOut{popLength(300)};
 constexpr std::array wishes{18, 19, 20, 21, 22};
 constexpr std::array crabs{51, 52, 67, 68, 69};
 
@@ -80,7 +80,7 @@ template <typename Check>
 void onBothBuilds(const std::array<int, 5>& activities, Check check) {
     for (const int number : activities) {
         for (const Build build : {Build::touch, Build::tv}) {
-            SCOPED_TRACE("play" + std::to_string(number) + (build == Build::tv ? " on TV" : " by touch"));
+            SCOPED_TRACE(screenLabel(number, build));
             Seeker play(build, static_cast<std::uint64_t>(number));
             check(play, number);
         }
@@ -267,21 +267,11 @@ constexpr std::array timings{
 };
 // clang-format on
 
-std::vector<TraceEvent> clipEvents(const Play& play) {
-    std::vector<TraceEvent> events = play.trace;
-    std::erase_if(events, [](const TraceEvent& event) { return event.kind != TraceEvent::Kind::clip; });
-    return events;
-}
-
-Millis endOf(const TraceEvent& clip) {
-    return clip.time + Millis(clip.value);
-}
-
 TEST(Finding, KeepsItsTimes) {
     for (const Timing& timing : timings) {
-        SCOPED_TRACE("play" + std::to_string(timing.number) + (timing.build == Build::tv ? " on TV" : ""));
+        SCOPED_TRACE(screenLabel(timing.number, timing.build));
         Seeker play(timing.build);
-        const auto verdict = [&play] { return endOf(clipEvents(play).at(1)); };
+        const auto verdict = [&play] { return endOf(play.clipEvents().at(1)); };
         play.enter(timing.number);
         play.wait(2s);
         play.answer(play.item(false));
@@ -301,7 +291,7 @@ TEST(Finding, KeepsItsTimes) {
         const Millis asked = watching.now();
         watching.autoplay();
         watching.waitForNextScene();
-        const std::vector<TraceEvent> clips = clipEvents(watching);
+        const std::vector<TraceEvent> clips = watching.clipEvents();
         EXPECT_TIME(clips.at(0).time - asked, timing.start);
         EXPECT_TIME(clips.at(2).time - endOf(clips.at(1)), timing.secondStep);
         const auto last = clips.rbegin(); // The praise, the last name, its click.

@@ -12,10 +12,6 @@ using testing::ElementsAreArray;
 
 constexpr std::array builds{Build::touch, Build::tv};
 
-std::string label(int activity, Build build) {
-    return "play" + std::to_string(activity) + (build == Build::tv ? " on TV" : " by touch");
-}
-
 /// Lets the first item that is left play its step.
 void playOne(Play& play) {
     play.choose(play.targets().at(0));
@@ -24,21 +20,12 @@ void playOne(Play& play) {
 
 /// The clips that have named items, with their lengths.
 std::vector<TraceEvent> namings(const Play& play) {
-    std::vector<TraceEvent> events = play.trace;
+    std::vector<TraceEvent> events = play.clipEvents();
     std::erase_if(events, [](const TraceEvent& event) {
         const auto has = [&](const char* part) { return event.name.find(part) != std::string::npos; };
-        return event.kind != TraceEvent::Kind::clip || has("question/") || has("click") || has("true/");
+        return has("question/") || has("click") || has("true/");
     });
     return events;
-}
-
-Millis endOf(const TraceEvent& clip) {
-    return clip.time + Millis(clip.value);
-}
-
-/// `AnimationHide` and `AnimationShow` take this long over a pop of that time.
-constexpr double pop(double time) {
-    return time / 3 + time / 7;
 }
 
 /// In milliseconds.
@@ -55,38 +42,38 @@ struct Timing {
 
 // clang-format off
 constexpr std::array timings{
-    Timing{ 1, Build::touch, pop(1000), 300, false, true,  800, 200},
-    Timing{ 2, Build::tv,    pop(1000), 500, false, true,  800, 300},
-    Timing{ 5, Build::touch, pop(300),  500, false, true,  800, 200},
-    Timing{ 5, Build::tv,    pop(300),  500, false, true,  800, 200},
-    Timing{ 8, Build::touch, 200,       100, true,  true,  500, 300},
-    Timing{ 8, Build::tv,    200,       500, false, true,  800, 100},
-    Timing{12, Build::touch, 0,         500, false, true,  500, 200},
-    Timing{12, Build::tv,    0,         500, false, true,  500, 200},
-    Timing{23, Build::touch, 300,        -5, true,  true,  600, 100},
-    Timing{24, Build::touch, 300,       -10, true,  true,  500, 100},
-    Timing{24, Build::tv,    200,       500, false, true,  600, 100},
-    Timing{27, Build::touch, 300,       500, false, true,  800, 300},
-    Timing{27, Build::tv,    300,       500, false, true,  800, 300},
+    Timing{ 1, Build::touch, popLength(1000),      300, false, true,  800, 200},
+    Timing{ 2, Build::tv,    popLength(1000),      500, false, true,  800, 300},
+    Timing{ 5, Build::touch, popLength(300),       500, false, true,  800, 200},
+    Timing{ 5, Build::tv,    popLength(300),       500, false, true,  800, 200},
+    Timing{ 8, Build::touch, 200,                  100, true,  true,  500, 300},
+    Timing{ 8, Build::tv,    200,                  500, false, true,  800, 100},
+    Timing{12, Build::touch, 0,                    500, false, true,  500, 200},
+    Timing{12, Build::tv,    0,                    500, false, true,  500, 200},
+    Timing{23, Build::touch, 300,                   -5, true,  true,  600, 100},
+    Timing{24, Build::touch, 300,                  -10, true,  true,  500, 100},
+    Timing{24, Build::tv,    200,                  500, false, true,  600, 100},
+    Timing{27, Build::touch, 300,                  500, false, true,  800, 300},
+    Timing{27, Build::tv,    300,                  500, false, true,  800, 300},
     // A square's step counts from the start of its name, which makes up for the name's length.
-    Timing{32, Build::touch, 200 + pop(400), 0, false, true, 500, 300},
-    Timing{32, Build::tv,    200 + pop(400), 0, false, true, 500, 300},
-    Timing{41, Build::touch, 0,         200, true,  true,  800, 100},
-    Timing{41, Build::tv,    0,         700, false, true,  500, 100},
-    Timing{43, Build::touch, 0,         100, true,  false, 800, 100},
-    Timing{43, Build::tv,    0,         500, false, true,  600, 200},
-    Timing{46, Build::tv,    0,         700, false, true,  800, 100},
-    Timing{54, Build::touch, pop(500),  500, false, true,  500, 300},
-    Timing{55, Build::tv,    pop(500),  500, false, true,  800, 200},
-    Timing{57, Build::touch, pop(500),  500, false, true,  800, 300},
-    Timing{58, Build::tv,    pop(500),  500, false, true,  800, 100},
-    Timing{61, Build::tv,    pop(500),  500, false, true,  600, 200},
+    Timing{32, Build::touch, 200 + popLength(400),   0, false, true,  500, 300},
+    Timing{32, Build::tv,    200 + popLength(400),   0, false, true,  500, 300},
+    Timing{41, Build::touch, 0,                    200, true,  true,  800, 100},
+    Timing{41, Build::tv,    0,                    700, false, true,  500, 100},
+    Timing{43, Build::touch, 0,                    100, true,  false, 800, 100},
+    Timing{43, Build::tv,    0,                    500, false, true,  600, 200},
+    Timing{46, Build::tv,    0,                    700, false, true,  800, 100},
+    Timing{54, Build::touch, popLength(500),       500, false, true,  500, 300},
+    Timing{55, Build::tv,    popLength(500),       500, false, true,  800, 200},
+    Timing{57, Build::touch, popLength(500),       500, false, true,  800, 300},
+    Timing{58, Build::tv,    popLength(500),       500, false, true,  800, 100},
+    Timing{61, Build::tv,    popLength(500),       500, false, true,  600, 200},
 };
 // clang-format on
 
 TEST(Naming, PraisesOnTimeAfterTheLastTap) {
     for (const Timing& row : timings) {
-        SCOPED_TRACE(label(row.activity, row.build));
+        SCOPED_TRACE(screenLabel(row.activity, row.build));
         Play play(row.build);
         play.enter(row.activity);
         play.wait(1s);
@@ -106,7 +93,7 @@ TEST(Naming, PraisesOnTimeAfterTheLastTap) {
 
 TEST(Naming, DemonstratesWhatIsLeftOnSchedule) {
     for (const Timing& row : timings) {
-        SCOPED_TRACE(label(row.activity, row.build));
+        SCOPED_TRACE(screenLabel(row.activity, row.build));
         Play play(row.build);
         play.enter(row.activity);
         play.wait(1s);
@@ -153,7 +140,7 @@ TEST(Naming, SaysWhatItShowsAndNothingTwice) {
     for (const int activity :
          {1, 2, 3, 5, 8, 12, 23, 24, 27, 32, 41, 42, 43, 44, 45, 46, 55, 57, 58, 59, 60, 61, 62}) {
         for (const Build build : builds) {
-            SCOPED_TRACE(label(activity, build));
+            SCOPED_TRACE(screenLabel(activity, build));
             Play play(build, static_cast<std::uint64_t>(activity));
             play.enter(activity);
             play.wait(1s);
@@ -216,7 +203,7 @@ TEST(Naming, AnItemTappedAsItEntersLooksLikeOneTappedLater) {
     for (const Case& row :
          {Case{27, Build::touch, 450ms}, Case{57, Build::touch, 450ms}, Case{62, Build::touch, 450ms},
           Case{32, Build::touch, 110ms}, Case{12, Build::touch, 450ms}, Case{12, Build::tv, 2s}}) {
-        SCOPED_TRACE(label(row.activity, row.build));
+        SCOPED_TRACE(screenLabel(row.activity, row.build));
         const auto boxAfter = [&row](Millis pause) {
             Play play(row.build);
             play.enter(row.activity);
@@ -271,7 +258,7 @@ TEST(Naming, ASquareIsDoneBeforeItsNameIs) {
     Play play;
     play.enter(32);
     playOne(play);
-    EXPECT_TIME(play.now() - play.startOf("color/"), 200 + pop(400));
+    EXPECT_TIME(play.now() - play.startOf("color/"), 200 + popLength(400));
 }
 
 } // namespace

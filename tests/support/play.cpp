@@ -55,6 +55,12 @@ Names Play::clips() const {
     return names;
 }
 
+std::vector<TraceEvent> Play::clipEvents() const {
+    std::vector<TraceEvent> events = trace;
+    std::erase_if(events, [](const TraceEvent& event) { return event.kind != TraceEvent::Kind::clip; });
+    return events;
+}
+
 Millis Play::startOf(const std::string& clipPrefix) const {
     for (const TraceEvent& event : trace) {
         if (event.kind == TraceEvent::Kind::clip && shortName(global, event.name).starts_with(clipPrefix)) {
@@ -67,6 +73,14 @@ Millis Play::startOf(const std::string& clipPrefix) const {
 
 Millis Play::duration(const std::string& clip) {
     return game.engine.audio.load(global.clipPath(clip))->duration;
+}
+
+std::string screenLabel(int activity, Build build) {
+    return "play" + std::to_string(activity) + (build == Build::tv ? " on TV" : " by touch");
+}
+
+Millis endOf(const TraceEvent& clip) {
+    return clip.time + Millis(clip.value);
 }
 
 std::string picturePath(const DrawItem& item) {

@@ -29,6 +29,8 @@ public:
 
     /// The clips that have started, by their short names: "number/3".
     Names clips() const;
+    /// The same, with their times and lengths.
+    std::vector<TraceEvent> clipEvents() const;
     /// When the first clip whose short name starts like that began; the test fails if none has.
     Millis startOf(const std::string& clipPrefix) const;
     Millis duration(const std::string& clip);
@@ -42,7 +44,15 @@ public:
 };
 
 DriverOptions optionsFor(Build build, std::uint64_t seed = 1);
+/// For `SCOPED_TRACE`: "play7 on TV".
+std::string screenLabel(int activity, Build build);
 std::string picturePath(const DrawItem& item);
+Millis endOf(const TraceEvent& clip);
+
+/// How long `AnimationShow` and `AnimationHide` take over a pop of that time.
+constexpr double popLength(double time) {
+    return time / 3 + time / 7;
+}
 
 void PrintTo(const TraceEvent& event, std::ostream* out);
 
