@@ -120,6 +120,10 @@ void Clock::moveTo(Millis time) {
     }
 }
 
+std::size_t Clock::animationCount() const {
+    return static_cast<std::size_t>(std::ranges::count_if(updating_, &Timer::isRunning));
+}
+
 void Clock::cancelAll() {
     while (!queue_.empty()) {
         queue_.begin()->second->cancel();

@@ -39,6 +39,8 @@ public:
 
     void cancelAll();
     std::size_t pendingCount() const { return queue_.size(); }
+    /// How many of those were started by `during`.
+    std::size_t animationCount() const;
 
 private:
     class Timer;

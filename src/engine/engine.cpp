@@ -3,9 +3,9 @@
 namespace wavora {
 
 Engine::Engine(const Devices& machine, const EngineOptions& options)
-    : devices(machine), resources(options.assetsDirectory), documents(options.documentsDirectory),
-      random(options.seed), stage(clock, machine.graphics), audio(clock, machine.speaker), scenes(stage),
-      alerts(stage) {
+    : devices(machine), resources(options.assetsDirectory),
+      documents(options.documentsDirectory, options.fileCalls), random(options.seed),
+      stage(clock, machine.graphics), audio(clock, machine.speaker), scenes(stage), alerts(stage) {
     const auto logMissing = [this](const std::string& path) { log("Cannot load " + path); };
     subscriptions_ = {stage.pictureMissing.listen(logMissing), audio.clipMissing.listen(logMissing)};
 }

@@ -14,6 +14,7 @@ struct EngineOptions {
     std::string assetsDirectory;
     std::string documentsDirectory;
     std::uint64_t seed = 0;
+    FileCalls fileCalls; ///< How the documents are saved.
 };
 
 /// A 2D engine with no loop of its own. Whoever runs it feeds it input with `handle`, lets time pass

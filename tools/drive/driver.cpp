@@ -17,21 +17,22 @@ DriverOptions withAssets(DriverOptions options) {
     return options;
 }
 
-void findTargets(const Ref<Node>& node, std::vector<Ref<Node>>& found) {
-    if (!node->isShowing()) {
-        return;
-    }
-    if (node->touch) {
-        found.push_back(node);
-    }
+void collect(const Ref<Node>& node, std::vector<Ref<Node>>& found) {
+    found.push_back(node);
     if (const auto* group = dynamic_cast<const Group*>(node.get())) {
         for (const Ref<Node>& child : group->children()) {
-            findTargets(child, found);
+            collect(child, found);
         }
     }
 }
 
 } // namespace
+
+std::vector<Ref<Node>> everythingIn(const Ref<Node>& node) {
+    std::vector<Ref<Node>> found;
+    collect(node, found);
+    return found;
+}
 
 TemporaryDirectory::TemporaryDirectory() : path_(std::filesystem::temp_directory_path() / "wavora-XXXXXX") {
     if (mkdtemp(path_.data()) == nullptr) {
@@ -58,7 +59,7 @@ GameOptions HeadlessMachine::gameOptions() {
     if (options.configure) {
         options.configure(config);
     }
-    return {.engine = {options.assetsDirectory, options.documentsDirectory, options.seed},
+    return {.engine = {options.assetsDirectory, options.documentsDirectory, options.seed, options.fileCalls},
             .platformName = options.platformName,
             .environment = options.environment,
             .config = config};
@@ -124,9 +125,18 @@ void Driver::gotoScene(const std::string& name) {
     reportChanges();
 }
 
+bool Driver::fireNext(Millis limit) {
+    for (; nextFrame_ < limit; nextFrame_ += machine.options.frameTime) {
+        if (game.engine.clock.fireNext(nextFrame_)) {
+            return true;
+        }
+    }
+    return game.engine.clock.fireNext(limit);
+}
+
 void Driver::wait(Millis time) {
     const Millis end = now() + time;
-    while (game.engine.clock.fireNext(end)) {
+    while (fireNext(end)) {
         reportChanges();
     }
 }
@@ -134,7 +144,7 @@ void Driver::wait(Millis time) {
 void Driver::waitUntil(const std::function<bool()>& condition, const std::string& what, Millis limit) {
     const Millis end = now() + limit;
     while (!condition()) {
-        if (!game.engine.clock.fireNext(end)) {
+        if (!fireNext(end)) {
             throw DriverError("waited in vain until " + what + " in " + sceneName());
         }
         reportChanges();
@@ -165,10 +175,24 @@ void Driver::key(const std::string& name) {
     if (!keyNames.contains(name)) {
         throw DriverError("the remote has no key " + name);
     }
-    send(KeyEvent{KeyPhase::down, keyNames.at(name), remoteControl()});
+    press(keyNames.at(name), remoteControl());
+}
+
+void Driver::press(const std::string& keyName, const InputDevice& device) {
+    send(KeyEvent{KeyPhase::down, keyName, device});
     wait(1ms);
-    send(KeyEvent{KeyPhase::up, keyNames.at(name), remoteControl()});
+    send(KeyEvent{KeyPhase::up, keyName, device});
     wait(2ms);
+}
+
+void Driver::togglePlug(const InputDevice& device) {
+    std::vector<InputDevice>& plugged = machine.options.inputDevices;
+    const bool wasIn =
+        std::erase_if(plugged, [&](const InputDevice& one) { return one.descriptor == device.descriptor; }) > 0;
+    if (!wasIn) {
+        plugged.push_back(device);
+    }
+    send(DeviceEvent{device, !wasIn});
 }
 
 void Driver::callHook(const Callback& hook) {
@@ -190,9 +214,9 @@ DrawList Driver::drawList() const {
     return list;
 }
 
-std::vector<Ref<Node>> Driver::targets() const {
-    std::vector<Ref<Node>> found;
-    findTargets(game.engine.scenes.current()->view, found);
+std::vector<Ref<Node>> Driver::targetsIn(const Ref<Node>& group) {
+    std::vector<Ref<Node>> found = everythingIn(group);
+    std::erase_if(found, [](const Ref<Node>& node) { return !node->touch || !node->isShowing(); });
     return found;
 }
 

@@ -32,8 +32,10 @@ struct DriverOptions {
     std::uint64_t seed = 1;
     bool isOnline = false; ///< What the probe answers. No connection is ever opened.
     Size screenPixels{screenWidth, screenHeight};
-    std::string documentsDirectory;         ///< A temporary one, unless given.
-    std::string assetsDirectory;            ///< The one next to the executable, unless given.
+    Millis frameTime = forever;     ///< If given, time passes in steps of this length, as in a window.
+    std::string documentsDirectory; ///< A temporary one, unless given.
+    std::string assetsDirectory;    ///< The one next to the executable, unless given.
+    FileCalls fileCalls;
     std::function<void(Config&)> configure; ///< Changes the packaged configuration.
     std::vector<InputDevice> inputDevices;
     std::function<void(const TraceEvent&)> onEvent;
@@ -109,33 +111,45 @@ public:
     /// Presses and releases one of the remote's "left", "right", "up", "down", "fire" and "start".
     /// The press takes 3 ms, by the end of which the game has answered it.
     void key(const std::string& name);
+    /// The same for any key of any device.
+    void press(const std::string& keyName, const InputDevice& device);
+    /// Plugs the device in, or pulls its plug if it is in.
+    void togglePlug(const InputDevice& device);
     /// These call the hooks as the menu does, and so not before input is open.
     void autoplay() { callHook(game.global.autoPlay); }
     void skip() { callHook(game.global.autoNext); }
 
     DrawList drawList() const;
     /// The scene's showing objects that have a touch handler, from back to front.
-    std::vector<Ref<Node>> targets() const;
+    std::vector<Ref<Node>> targets() const { return targetsIn(game.engine.scenes.current()->view); }
+    static std::vector<Ref<Node>> targetsIn(const Ref<Node>& group);
     /// A point on the screen at which a finger reaches the object before any other.
     std::optional<Point> reach(const Ref<Node>& target) const;
     void shot(const std::string& file);
 
 private:
+    bool fireNext(Millis limit);
     void callHook(const Callback& hook);
     void report(TraceEvent::Kind kind, const std::string& name, double value = 0) const;
     void reportChanges();
 
+    Millis nextFrame_ = machine.options.frameTime;
     int visit_ = 0;
     bool wasOpen_ = false;
     int lastCount_ = 0;
     std::vector<Subscription> subscriptions_;
 };
 
+/// An object and everything in it, from back to front.
+std::vector<Ref<Node>> everythingIn(const Ref<Node>& node);
+
 /// Plays the current screen by input alone, until the next scene is entered. It knows no answers: it
-/// tries what is on the screen. Fails if the demonstration has to take over.
+/// tries what is on the screen, once it has closed whatever lies over it. Fails if the demonstration has to
+/// take over.
 void solve(Driver& driver);
 
-/// Random input for that long, as a toddler gives it. The same seed gives the same input.
+/// Random input for that long, as a toddler gives it. The same seed gives the same input. It ends with
+/// no finger down, but leaves open what it has opened and plugged in what it has plugged in.
 void monkey(Driver& driver, Millis time, std::uint64_t seed);
 
 } // namespace wavora

@@ -1,5 +1,7 @@
 #include "drive/driver.hpp"
 
+#include "control/setup_controls.hpp"
+
 namespace wavora {
 
 namespace {
@@ -8,6 +10,8 @@ namespace {
 constexpr Millis glance = 150ms;
 constexpr Millis fingerPace = 16ms;
 constexpr Millis timeLimit = 1800s;
+/// A demonstration that comes sooner than this was on its way already.
+constexpr Millis headStart = 3s;
 
 /// Tries everything once, from back to front, and then at random, until the screen gives in.
 class Solver {
@@ -21,11 +25,7 @@ public:
             if (driver_.now() > deadline) {
                 throw DriverError("found no way to finish " + driver_.sceneName());
             }
-            if (!driver_.game.global.isTv()) {
-                tapSomething();
-            } else {
-                fireAtSomething();
-            }
+            takeTurn();
         }
         if (*tookOver) {
             throw DriverError("the demonstration had to take over");
@@ -35,11 +35,56 @@ public:
 private:
     bool isOver() const { return driver_.visit() != visit_; }
 
+    void takeTurn() {
+        const Game& game = driver_.game;
+        if (game.engine.alerts.isOpen()) {
+            driver_.press("escape", remoteControl());
+        } else if (driver_.sceneName() == setupSceneName) {
+            answerSetUp();
+        } else if (game.gbView.pauseMenu.isShow()) {
+            driver_.key("start");
+        } else if (game.global.isTv()) {
+            fireAtSomething();
+        } else if (game.gbView.dropDownMenu.showMenu) {
+            driver_.tap(game.gbView.dropDownMenu.menu->position());
+        } else if (const std::optional<Point> back = findBackButton()) {
+            driver_.tap(*back);
+        } else {
+            tapSomething();
+        }
+    }
+
+    /// Whichever device is being asked about, it gets a button that it hasn't been given before.
+    void answerSetUp() {
+        const std::string button = "button" + std::to_string(answers_++);
+        for (const InputDevice& device : driver_.machine.options.inputDevices) {
+            driver_.press(button, device);
+        }
+    }
+
+    /// The way out of the gate, a catalogue or the settings, whichever lies in front.
+    std::optional<Point> findBackButton() const {
+        const std::vector<Point> buttons = whereDrawn("/bt_back.png");
+        return buttons.empty() ? std::nullopt : std::optional(buttons.back());
+    }
+
+    /// From back to front.
+    std::vector<Point> whereDrawn(std::string_view pathEnd) const {
+        std::vector<Point> places;
+        for (const DrawItem& item : driver_.drawList().items) {
+            const auto* look = std::get_if<PictureLook>(&item.look);
+            if (look != nullptr && look->picture->path.ends_with(pathEnd)) {
+                places.push_back(item.screenBounds().centre());
+            }
+        }
+        return places;
+    }
+
     std::shared_ptr<bool> watchForDemonstration() {
         auto wasCalled = std::make_shared<bool>(false);
         if (Callback& hook = driver_.game.global.autoPlay) {
-            hook = [wasCalled, demonstrate = hook] {
-                *wasCalled = true;
+            hook = [wasCalled, demonstrate = hook, &driver = driver_, from = driver_.now() + headStart] {
+                *wasCalled = driver.now() >= from;
                 demonstrate();
             };
         }
@@ -49,7 +94,9 @@ private:
     /// Screens without an idle timer pay the input lock no heed, and may be entered with it on.
     void waitForTurn() {
         const Game& game = driver_.game;
-        const auto mayAct = [&] { return driver_.isInputOpen() || !game.global.autoPlay; };
+        const auto mayAct = [&] {
+            return driver_.isInputOpen() || !game.global.autoPlay || game.engine.alerts.isOpen();
+        };
         driver_.waitUntil([&] { return isOver() || mayAct(); }, "input opens");
         bool hasLooked = false;
         const Action looking = driver_.game.engine.clock.after(glance, [&hasLooked] { hasLooked = true; });
@@ -81,14 +128,7 @@ private:
 
     /// Where a glyph has been painted, the finger goes over it in the same order. Returns where it ends.
     Point followPaint(Point finger) {
-        std::vector<Point> trail;
-        for (const DrawItem& item : driver_.drawList().items) {
-            const auto* look = std::get_if<PictureLook>(&item.look);
-            if (look != nullptr && look->picture->path == "trace/brush.png") {
-                trail.push_back(item.screenBounds().centre());
-            }
-        }
-        for (const Point dot : trail) {
+        for (const Point dot : whereDrawn("trace/brush.png")) {
             driver_.wait(fingerPace);
             driver_.send(TouchEvent{TouchPhase::moved, finger = dot});
         }
@@ -113,13 +153,14 @@ private:
              ++tries) {
             driver_.key("right");
         }
-        driver_.key(target || driver_.game.gbView.pauseMenu.isShow() ? "fire" : "right");
+        driver_.key(target ? "fire" : "right");
     }
 
     Driver& driver_;
     const int visit_;
     Random random_{1};
     std::vector<Ref<Node>> tried_;
+    int answers_ = 0;
 };
 
 } // namespace

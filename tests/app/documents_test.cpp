@@ -1,0 +1,155 @@
+// Whatever has happened to the files that the game keeps, it starts and plays, and loses nothing more.
+
+#include "promotion/catalogue_cache.hpp"
+#include "promotion/house_advert.hpp"
+#include "shell/scene_names.hpp"
+#include "support/failing_saves.hpp"
+#include "support/play.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+
+namespace wavora {
+namespace {
+
+namespace fs = std::filesystem;
+using Files = std::map<std::string, std::string>;
+
+/// These are on the device already, so that an update goes straight on to save its record.
+constexpr std::array pictures{"moreapps_ads_old", "moreapps_ads_new", "ads_old", "ads_new"};
+
+Files soundFiles() {
+    return {
+        {settingsFile, R"({"_bgMusic":true,"_isKidmode":false})"},
+        {"achivement.txt", "[1,2,3,4,5,6,7,8,9,10,11,12]"},
+        {"moreapps.txt",
+         R"({"ads":[{"image":"moreapps_ads_old","type":"link","link":"http://a.test"}],"apps":[]})"},
+        {"ads.txt", R"({"version":1,"image":"old","type":"image","showAds":true,"loadSuccesful":true})"},
+    };
+}
+
+void write(const TemporaryDirectory& directory, const Files& files) {
+    const Folder folder(directory.path());
+    for (const auto& [name, content] : files) {
+        ASSERT_TRUE(folder.save(name, content));
+    }
+    const std::string picture = Driver().game.engine.resources.read("module/mAds/bt_close.png").value_or("");
+    for (const std::string name : pictures) {
+        ASSERT_TRUE(folder.save(name, picture));
+    }
+}
+
+Files read(const TemporaryDirectory& directory) {
+    Files files;
+    for (const auto& entry : fs::directory_iterator(directory.path())) {
+        const std::string name = entry.path().filename();
+        files[name] = Folder(directory.path()).read(name).value_or("");
+    }
+    for (const char* name : pictures) {
+        files.erase(name);
+    }
+    return files;
+}
+
+/// Reads and saves every one of the files, and then finishes an activity.
+void playThrough(const TemporaryDirectory& documents, const FileCalls& calls = {}) {
+    Play play({.documentsDirectory = documents.path(), .fileCalls = calls});
+    play.gotoScene(settingsSceneName);
+    play.tapPicture("images/no.png");
+    solve(play);
+    play.gotoScene(touchCatalogueSceneName);
+    solve(play);
+
+    mMoreAppsLoadServer updater(play.game);
+    updater.init();
+    EXPECT_TRUE(play.machine.http.answer("moreapps/update", {200, R"({"ads":[{"image":"new"}]})"}));
+    const auto box = mAds::init(play.game, *play.game.engine.stage.top, {"Wavora"});
+    EXPECT_TRUE(play.machine.http.answer("ads/update", {200, R"({"version":2,"image":"new","type":"image"})"}));
+    box->showAds();
+    box.remove();
+
+    play.gotoScene("script.mobi.achivement");
+    solve(play);
+    solve(play);
+    EXPECT_EQ(play.global.countScreen, 1);
+}
+
+/// Makes file permissions count for this thread, even when it is root's.
+class Unprivileged {
+public:
+    Unprivileged() {
+        syscall(SYS_capget, &header_, before_.data());
+        auto fewer = before_;
+        fewer[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &header_, fewer.data());
+    }
+    ~Unprivileged() { syscall(SYS_capset, &header_, before_.data()); }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> before_{};
+};
+
+TEST(Documents, StayAsTheyWereWhenEverySaveFails) {
+    for (const FileCalls& calls : failingSaves()) {
+        const TemporaryDirectory documents;
+        write(documents, soundFiles());
+        playThrough(documents, calls);
+        EXPECT_EQ(read(documents), soundFiles());
+    }
+}
+
+TEST(Documents, StayAsTheyWereInAReadOnlyDirectory) {
+    const TemporaryDirectory documents;
+    write(documents, soundFiles());
+    const Unprivileged unprivileged;
+    fs::permissions(documents.path(), fs::perms::owner_write, fs::perm_options::remove);
+    playThrough(documents);
+    fs::permissions(documents.path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(read(documents), soundFiles());
+}
+
+TEST(Documents, AreWholeAgainAfterBeingCutShortOrFilledWithGarbage) {
+    using Damage = std::string (*)(const std::string&);
+    const Damage damages[] = {
+        [](const std::string& sound) { return sound; },
+        [](const std::string&) { return std::string(); },
+        [](const std::string& sound) { return sound.substr(0, sound.size() / 2); },
+        [](const std::string& sound) { return sound.substr(0, sound.size() - 1); },
+        [](const std::string& sound) { return std::string(sound.size(), '\0'); },
+        [](const std::string& sound) { return sound.substr(0, 3) + "\xff\xfe\x80" + sound.substr(3); },
+        [](const std::string&) { return std::string(R"([-1, 1e300, "7", null, {}, [[]], 0.5])"); },
+        [](const std::string&) {
+            return std::string(R"({"_bgMusic": [], "ads": [7, {"image": 7}], "apps": {"a": 1}, "version": "x",
+                                   "image": "../x", "type": "sprite", "content": {}, "showAds": 3})");
+        },
+        [](const std::string&) {
+            return R"({"version": 1, "ads": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+        },
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE("damage " + std::to_string(&damage - damages));
+        Files files = soundFiles();
+        for (auto& [name, content] : files) {
+            content = damage(content);
+        }
+        const TemporaryDirectory documents;
+        write(documents, files);
+        playThrough(documents);
+
+        const Files after = read(documents);
+        for (const auto& [name, sound] : soundFiles()) {
+            EXPECT_NE(after.at(name), files.at(name)) << name;
+            EXPECT_EQ(decodeJson(after.at(name)).size(), decodeJson(sound).size()) << name;
+        }
+    }
+}
+
+} // namespace
+} // namespace wavora

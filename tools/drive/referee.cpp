@@ -1,0 +1,189 @@
+#include "drive/referee.hpp"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace wavora {
+
+namespace {
+
+constexpr Millis settlingTime = 5s; ///< From open input until the last item of any board has entered.
+constexpr Millis glance = 100ms;
+constexpr int glanceCount = 11; ///< Enough for a whole pulse.
+constexpr double widestSway = 40;
+/// Sizes are compared with this much room, for a thing that pulses in one game and not in the other.
+constexpr double leastAreaShare = 0.8;
+constexpr double leastAlphaShare = 0.9;
+constexpr double leastPulse = 1.05;
+
+double areaOf(const Node& node) {
+    const Affine scale = node.toScreen();
+    return std::abs(scale.a * scale.d - scale.b * scale.c);
+}
+
+double alphaOf(const Node* node) {
+    return node == nullptr ? 1 : (node->isVisible ? node->alpha * alphaOf(node->parent()) : 0);
+}
+
+/// A frame or an outline, which is the last of the focused object's siblings.
+bool hasFrame(const Node& focused) {
+    const Ref<Node>& mark = focused.parent()->children().back();
+    return mark.get() != &focused && mark->isShowing() &&
+           mark->contentBounds().overlaps(focused.contentBounds());
+}
+
+std::string placeOf(const Node& node) {
+    const Point centre = node.contentBounds().centre();
+    return fmt::format("the thing at {:.0f}, {:.0f}", centre.x, centre.y);
+}
+
+} // namespace
+
+Referee::Referee(Driver& driver)
+    : driver_(driver), scene_(driver.sceneName()), countBefore_(driver.game.global.countScreen),
+      giftsBefore_(giftCount()) {
+    Engine& engine = driver.game.engine;
+    const auto onMissing = [this](const std::string& path) { require(false, path + " is missing"); };
+    const auto onClip = [this](const Sound& clip) {
+        if (clip->path.find("/true/") != std::string::npos) {
+            require(++praises_ == 1, "praised twice");
+        }
+    };
+    subscriptions_ = {engine.scenes.entering.listen([this](const std::string&) { onEntering(); }),
+                      engine.audio.clipStarted.listen(onClip), engine.audio.clipMissing.listen(onMissing),
+                      engine.stage.pictureMissing.listen(onMissing)};
+}
+
+void Referee::onEntering() {
+    const int count = driver_.game.global.countScreen;
+    const int counted = count - std::exchange(countBefore_, count);
+    require(counted <= std::exchange(praises_, 0), fmt::format("counted {} times", counted));
+    if (scene_.ends_with("achivement")) {
+        const int gifts = giftCount();
+        require(gifts - std::exchange(giftsBefore_, gifts) <= 1, "more than one gift was given");
+    }
+    scene_ = driver_.sceneName();
+    untouched_.clear();
+}
+
+int Referee::giftCount() const {
+    int total = 0;
+    for (const auto& count : decodeJson(driver_.game.engine.documents.read("achivement.txt").value_or(""))) {
+        total += count.is_number() ? count.get<int>() : 0;
+    }
+    return total;
+}
+
+void Referee::require(bool holds, const std::string& otherwise) {
+    if (!holds && fault_.empty()) {
+        fault_ = fmt::format("{} in {} at {:.0f} ms", otherwise, scene_, driver_.now().count());
+    }
+}
+
+void Referee::check() const {
+    if (!fault_.empty()) {
+        throw DriverError(fault_);
+    }
+}
+
+void Referee::solveAndCheck() {
+    const Global& global = driver_.game.global;
+    const bool mustCount = global.autoNext && !global.isVisitEnding && !driver_.game.engine.scenes.isChanging();
+    const int count = global.countScreen;
+    const std::string scene = scene_;
+    solve(driver_);
+    require(!mustCount || global.countScreen == count + 1, scene + " was solved but not counted,");
+    check();
+}
+
+Referee::Sights Referee::watch(Driver& driver) {
+    Sights sights;
+    for (const Ref<Node>& node : everythingIn(driver.game.engine.scenes.current()->view)) {
+        if (node->touch) {
+            sights.push_back(
+                {.node = node, .from = node->contentBounds().centre(), .leastArea = areaOf(*node)});
+        }
+    }
+    for (int glances = 0; glances < glanceCount; ++glances) {
+        driver.wait(glance);
+        for (Sight& sight : sights) {
+            const Point way = sight.node->contentBounds().centre() - sight.from;
+            sight.isAdrift |= !sight.node || std::hypot(way.x, way.y) > widestSway;
+            sight.leastArea = std::min(sight.leastArea, areaOf(*sight.node));
+            sight.area = std::max(sight.area, areaOf(*sight.node));
+            sight.alpha = std::max(sight.alpha, alphaOf(sight.node.get()));
+            sight.isReachable = sight.isReachable || driver.reach(sight.node);
+        }
+    }
+    return sights;
+}
+
+void Referee::learnFrom(Driver& twin) {
+    const std::vector<Ref<Node>> ours = everythingIn(driver_.game.engine.scenes.current()->view);
+    const std::vector<Ref<Node>> theirs = everythingIn(twin.game.engine.scenes.current()->view);
+    twin.ready();
+    twin.wait(settlingTime);
+    for (Sight sight : watch(twin)) {
+        const auto place = static_cast<std::size_t>(std::ranges::find(theirs, sight.node) - theirs.begin());
+        if (place < theirs.size() && !sight.isAdrift) {
+            sight.node = ours.at(place);
+            untouched_.push_back(sight);
+        }
+    }
+}
+
+bool Referee::isWaiting() const {
+    const Game& game = driver_.game;
+    return game.global.autoPlay && driver_.isInputOpen() && !game.engine.alerts.isOpen() &&
+           !game.gbView.pauseMenu.isShow() && !game.gbView.dropDownMenu.showMenu;
+}
+
+bool Referee::inspect() {
+    const int visit = driver_.visit();
+    const auto isStillWaiting = [&] { return driver_.visit() == visit && isWaiting(); };
+    if (driver_.game.global.autoPlay) {
+        driver_.ready();
+    }
+    if (!isStillWaiting()) {
+        return false;
+    }
+    driver_.wait(settlingTime);
+    const Sights sights = watch(driver_);
+    if (!isStillWaiting()) {
+        return false;
+    }
+    const Game& game = driver_.game;
+    require(game.global.autoTimerId.isRunning(), "the idle timer doesn't run");
+    require(std::ranges::any_of(sights, &Sight::isReachable), "nothing can be tapped");
+    compareWithTwin(sights);
+    if (game.global.isTv()) {
+        checkFocus(sights);
+    }
+    check();
+    return true;
+}
+
+void Referee::compareWithTwin(const Sights& sights) {
+    for (const Sight& meant : untouched_) {
+        const auto seen = std::ranges::find(sights, meant.node, &Sight::node);
+        if (seen != sights.end() && meant.isReachable) {
+            const std::string thing = placeOf(*seen->node);
+            require(seen->area >= leastAreaShare * meant.area, thing + " is part-sized");
+            require(seen->alpha >= leastAlphaShare * meant.alpha, thing + " is faded");
+            require(seen->isReachable, thing + " is out of reach");
+        }
+    }
+}
+
+void Referee::checkFocus(const Sights& sights) {
+    const auto seen = std::ranges::find(sights, driver_.game.presetControls.focused(), &Sight::node);
+    if (seen == sights.end() || !seen->node || seen->alpha <= 0) {
+        require(false, "nothing tappable has the focus");
+    } else {
+        require(seen->area > leastPulse * seen->leastArea || hasFrame(*seen->node), "the focus has no mark");
+    }
+}
+
+} // namespace wavora
