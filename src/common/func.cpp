@@ -187,8 +187,15 @@ bool Func::isVowel(const Names& vowels, std::string_view letter) {
 }
 
 nlohmann::json decodeJson(const std::string& text) {
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded()) {
+    // Copying or writing a value takes stack for each level, so endless nesting counts as malformed.
+    constexpr int deepest = 64;
+    bool isTooDeep = false;
+    const auto keep = [&isTooDeep](int depth, nlohmann::json::parse_event_t, const nlohmann::json&) {
+        isTooDeep = isTooDeep || depth > deepest;
+        return !isTooDeep;
+    };
+    nlohmann::json value = nlohmann::json::parse(text, keep, false);
+    if (value.is_discarded() || isTooDeep) {
         return nullptr;
     }
     return value;
