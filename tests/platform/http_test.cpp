@@ -70,7 +70,7 @@ protected:
         });
         base = "http://" + listening.emplace(server).host;
     }
-    ~CurlHttpTest() override { release.set_value(); }
+    void TearDown() override { release.set_value(); }
 
     std::promise<void> release;
     std::shared_future<void> released = release.get_future();
