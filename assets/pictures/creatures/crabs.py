@@ -1,6 +1,6 @@
 """The red crab in all its roles. It is drawn around the middle of its shell, and its sides mirror."""
 
-from drawing import INK, sheet, svg
+from drawing import INK, mirrored, placed, sheet, svg
 
 SHELL = "M-47 1C-47-20-24-28 0-28S47-20 47 1C47 19 24 27 0 27S-47 19-47 1Z"
 LEG = "M0-5C14-12 31-7 36 11Q36 17 31 14C24 5 12 2 0 7Z"
@@ -8,15 +8,8 @@ CLAW_OPEN = "M0 0C12 0 17-9 17-19C17-31 11-41 3-45Q-1-46-1-42C1-34 1-28-2-22C-6-
 CLAW_SHUT = "M0 0C12 0 17-9 17-19C17-32 9-42-1-45Q-5-46-4-41C-1-34 0-28-2-22C-4-27-4-32-5-38Q-6-42-10-38"
 
 
-def placed(body, x, y, size=1):
-    return (
-        f'<g transform="translate({x} {y}) scale({size})" fill="url(#red)" stroke="{INK}" '
-        f'stroke-width="{2.5 / size:.2f}" stroke-linejoin="round" stroke-linecap="round">{body}</g>'
-    )
-
-
-def mirrored(body):
-    return f'<g transform="scale(-1 1)">{body}</g>'
+def red(body, x, y, size=1):
+    return placed(f'<g fill="url(#red)">{body}</g>', x, y, size)
 
 
 def both(body):
@@ -68,18 +61,18 @@ def shell(laughing=False, eye='<use href="#eye"/>'):
 
 def bearer():
     """Its claws are a picture of their own, laid over whatever it holds."""
-    return placed(both(arm("M38-8Q60-18 59-50") + legs()) + shell(), 80, 65)
+    return red(both(arm("M38-8Q60-18 59-50") + legs()) + shell(), 80, 65)
 
 
 def bearer_claws():
-    return placed(both(claw(59, 0)), 78, 48)
+    return red(both(claw(59, 0)), 78, 48)
 
 
 def wonderer():
     """Looks up at its thought bubble, which hides the top left of the picture."""
     right = arm("M38-8Q54-14 55-32") + legs() + claw(55, -28, 6)
     left = arm("M38 0Q50 4 56-2") + legs(-4) + claw(52, 2, 24, shut=True, size=0.76)
-    return placed(right + mirrored(left) + shell(eye=eye_looking_up()), 105, 106, 1.22)
+    return red(right + mirrored(left) + shell(eye=eye_looking_up()), 105, 106, 1.22)
 
 
 def sign_holder(step):
@@ -91,8 +84,8 @@ def sign_holder(step):
     x, y = (4, 174) if step else (-2, 179)
     arms = arm(f"M{x + 40} {y - 8}Q78 {y - 14} 76 134") + arm(f"M{x - 40} {y - 8}Q-78 {y - 14} -76 134")
     walking = legs(20 if step else 0) + mirrored(legs(-12 if step else 0))
-    body = placed(walking + shell(laughing=step), 121 + x, y, 1.08)
-    return placed(sign + arms, 121, 0) + body + placed(both(claw(76, 140, -14 * step - 4, step)), 121, 0)
+    body = red(walking + shell(laughing=step), 121 + x, y, 1.08)
+    return red(sign + arms, 121, 0) + body + red(both(claw(76, 140, -14 * step - 4, step)), 121, 0)
 
 
 def little_crab(wave):
@@ -101,7 +94,7 @@ def little_crab(wave):
         reach = arm(f"M36-8Q52-14 51 {wrist}")
         return reach + legs(7 * lift - 6) + claw(51, wrist + 3, 2 - 6 * lift, shut=lift < 0)
 
-    return placed(side(wave) + mirrored(side(-wave)) + shell(laughing=wave), 58, 76, 0.72)
+    return red(side(wave) + mirrored(side(-wave)) + shell(laughing=wave), 58, 76, 0.72)
 
 
 def pictures():

@@ -2,17 +2,10 @@
 
 from math import sin, tanh
 
-from drawing import INK, sheet
+from drawing import dots, marked, placed, sheet
 
 TAIL = "M-6-7C6-22 22-31 36-30C39-18 35-8 29 0C35 8 39 18 36 30C22 31 6 22-6 7Z"
 FIN = "M-3 0C4-9 18-15 25-11Q28-6 25-1Q27 5 22 9C14 12 3 7-3 0Z"
-
-
-def placed(body, x, y, size, line):
-    return (
-        f'<g transform="translate({x} {y}) scale({size})" stroke="{INK}" stroke-width="{line / size:.2f}" '
-        f'stroke-linejoin="round" stroke-linecap="round">{body}</g>'
-    )
 
 
 def tail(x, paint, beat, size=1):
@@ -25,15 +18,6 @@ def tail(x, paint, beat, size=1):
 
 def fin(x, y, paint, beat):
     return f'<path d="{FIN}" transform="translate({x} {y}) rotate({18 - 40 * beat})" fill="url(#{paint})"/>'
-
-
-def marked(name, outline, paint, markings):
-    """A body with markings that stop at its outline."""
-    return (
-        f'<clipPath id="{name}"><path d="{outline}"/></clipPath>'
-        f'<path d="{outline}" fill="url(#{paint})" stroke="none"/>'
-        f'<g clip-path="url(#{name})" stroke="none">{markings}</g><path d="{outline}" fill="none"/>'
-    )
 
 
 def face(x, y, size, beat):
@@ -54,7 +38,7 @@ def plump_fish(paint, fins, markings, beat):
         + f'<g fill="url(#{fins})" transform="skewX({-7 * beat})">'
         '<path d="M-32-34C-24-54 2-58 24-50C20-42 22-30 26-20Z"/>'
         '<path d="M-14 36C-8 50 6 55 20 52C16 44 16 34 19 26Z"/></g>'
-        + marked(f"plump{beat}", outline, paint, markings)
+        + marked(outline, paint, markings, f"plump{beat}")
         + fin(-9, 11, fins, beat)
         + '<use href="#creature-shine" transform="translate(-38 -27) rotate(14) scale(.65)"/>'
         + face(-39, -7, 1, beat)
@@ -97,19 +81,15 @@ def slim_fish(length, girth, paint, fins, marking, beat):
         f'<g transform="translate(0 {wave(root):.1f})">{tail(root, fins, beat, 0.88)}</g>'
         f'<path d="M{brow} {1 - girth}{crest}L{dips[-1] - 4} {wave(dips[-1]):.1f}H{brow}Z" '
         f'fill="url(#{fins})"/>'
-        + marked(f"slim{beat}", outline, paint, markings)
+        + marked(outline, paint, markings, f"slim{beat}")
         + f'<g transform="translate({nose + 47} 7) scale(.8)">{fin(0, 0, fins, beat)}</g>'
         + face(nose + 24, -6, 0.85, beat)
     )
 
 
-def spots(paint, *circles):
-    return "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{paint}"/>' for x, y, r in circles)
-
-
 def pictures():
     bands = '<path d="M-20-44Q-4 0-20 44H-4Q12 0-4-44ZM14-44Q26 0 14 44H26Q38 0 26-44Z" fill="#ff962e"/>'
-    freckles = spots("#ffe9f0", (-8, -24, 6), (10, -15, 5), (27, -3, 4), (-7, -8, 3.5), (22, 13, 3))
+    freckles = dots("#ffe9f0", (-8, -24, 6), (10, -15, 5), (27, -3, 4), (-7, -8, 3.5), (22, 13, 3))
     scales = '<path d="M-10-28q10 7 2 16M6-22q10 7 2 16M21-9q8 7 1 15" fill="none" stroke="#ffd59a"/>'
     for name, width, height, size, line, looks, beats in (
         ("fish_1", 226, 165, 1.42, 4.4, ("yellow", "violet", bands), (0, 1)),
@@ -121,7 +101,7 @@ def pictures():
         yield f"images/vat/{name}.png", sheet(width, height, frames, scale=0.6 if "fish" in name else 1)
 
     striped = (24, "gold", "red", '<path d="M-4-4Q3 10 3 26Q11 12 9-4Z" fill="#f0703e"/>')
-    spotted = (26, "violet", "pink", spots("#f0e4ff", (0, 11, 4.5), (12, 19, 3)))
+    spotted = (26, "violet", "pink", dots("#f0e4ff", (0, 11, 4.5), (12, 19, 3)))
     for name, width, height, length, looks in (
         ("fishlong_1", 288, 81, 282, striped),
         ("fishshort_1", 213, 78, 126, striped),

@@ -2,21 +2,13 @@
 
 from math import cos, radians, sin
 
-from drawing import INK, sheet
+from drawing import part, placed, sheet
 
 STEPS = 28
 
 
-def placed(body, x, y, size=1, line=2.5):
-    return (
-        f'<g transform="translate({x} {y}) scale({size})" stroke="{INK}" stroke-width="{line / size:.2f}" '
-        f'stroke-linejoin="round" stroke-linecap="round">{body}</g>'
-    )
-
-
 def face(y, size, laughing):
-    name = "creature-face-laughing" if laughing else "creature-face"
-    return f'<use href="#{name}" transform="translate(0 {y}) scale({size})"/>'
+    return part("creature-face-laughing" if laughing else "creature-face", 0, y, size)
 
 
 def course(x, y, length, heading):

@@ -3,27 +3,11 @@
 A small one is half the size of its partner, whatever room its frame has, so that nobody has to look twice.
 """
 
-from drawing import INK, sheet
-
-
-def placed(body, x, y, size):
-    return (
-        f'<g transform="translate({x} {y}) scale({size})" stroke="{INK}" stroke-width="{2.9 / size:.2f}" '
-        f'stroke-linejoin="round" stroke-linecap="round">{body}</g>'
-    )
+from drawing import INK, dots, mirrored, part, placed, sheet
 
 
 def turned(body, degrees, x, y):
     return f'<g transform="rotate({degrees} {x} {y})">{body}</g>'
-
-
-def part(name, x, y, size, facing=1):
-    return f'<use href="#{name}" transform="translate({x} {y}) scale({size * facing} {size})"/>'
-
-
-def dots(paint, *circles):
-    drawn = "".join(f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in circles)
-    return f'<g fill="{paint}" stroke="none">{drawn}</g>'
 
 
 def whale(beat, belly="#dff3ff", eye=1.6):
@@ -67,7 +51,8 @@ def pufferfish(beat, fins="orange", belly="#fff8dc"):
         '<circle r="106" fill="none"/></g>'
         + dots("#f5b91e", (0, -76, 8), (32, -68, 6), (60, -56, 7), (-26, -62, 5), (80, -26, 5), (12, -52, 4))
         + dots("#f3d58a", (-40, 76, 4), (0, 86, 4), (40, 76, 4))
-        + f'{side}<g transform="scale(-1 1)">{side}</g>'
+        + side
+        + mirrored(side)
         + part("creature-shine", -62, -60, 1.8)
         + part("creature-face-laughing" if beat else "creature-face", 0, -10, 2.2)
     )
@@ -124,7 +109,7 @@ def seal(beat):
 
 
 def swimming(draw, width, height, size, beats=(0, 1), **colours):
-    frames = [placed(draw(beat, **colours), width / 2, height / 2, size) for beat in beats]
+    frames = [placed(draw(beat, **colours), width / 2, height / 2, size, 2.9) for beat in beats]
     return sheet(width, height, frames)
 
 

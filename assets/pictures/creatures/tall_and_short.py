@@ -2,26 +2,17 @@
 
 from math import sin, tanh
 
-from drawing import INK, svg
+from drawing import INK, marked, part, svg
 
 LINE = 3
 
 
 def face(x, y, size):
-    return f'<use href="#creature-face-laughing" transform="translate({x} {y}) scale({size})"/>'
+    return part("creature-face-laughing", x, y, size)
 
 
 def shine(x, y, turn=0):
     return f'<use href="#creature-shine" transform="translate({x} {y}) rotate({turn}) scale(.8)"/>'
-
-
-def marked(outline, paint, markings):
-    """A body with markings that stop at its outline."""
-    return (
-        f'<clipPath id="body"><path d="{outline}"/></clipPath>'
-        f'<path d="{outline}" fill="{paint}" stroke="none"/>'
-        f'<g clip-path="url(#body)" stroke="none">{markings}</g><path d="{outline}" fill="none"/>'
-    )
 
 
 def seahorse(height):
@@ -56,7 +47,7 @@ def seahorse(height):
         '<path d="M-30 73Q-20 83-8 77" fill="none"/><use href="#cheek" x="12" y="74"/>'
         f'<use href="#eye" transform="translate(-6 52) scale(-1.25 1.25)"/>{shine(-16, 32, 8)}'
     )
-    return scaled(fin + marked(trunk, "url(#pink)", belly), 0, trunk_size) + scaled(head, -height, head_size)
+    return scaled(fin + marked(trunk, "pink", belly), 0, trunk_size) + scaled(head, -height, head_size)
 
 
 def garden_eel(height):
@@ -83,7 +74,7 @@ def garden_eel(height):
     return (
         f'<ellipse cx="4" cy="-25" rx="40" ry="8" fill="#83492a"/><g fill="url(#red)">{frill}'
         f'<circle cx="29" cy="{nape - 16}" r="12"/><circle cx="15" cy="{nape - 28}" r="12"/></g>'
-        + marked(outline, "url(#yellow)", bands)
+        + marked(outline, "yellow", bands)
         + '<path d="M-62 0C-70-4-56-22-36-26Q4-10 44-26C62-22 74-4 66 0Z" fill="url(#tan)"/>'
         '<g fill="#c78d4e" stroke="none"><circle cx="-38" cy="-11" r="2.5"/><circle cx="14" cy="-9" r="2"/>'
         f'<circle cx="46" cy="-12" r="3"/></g><g transform="translate(-20 {nape - 12})">'
@@ -115,7 +106,7 @@ def squid(height):
         f'{arms}<path d="M0 {top}Q44 {top + fin * 0.4} 62 {top + fin}'
         f'Q64 {top + fin * 1.3} 0 {top + fin * 1.6}'
         f'Q-64 {top + fin * 1.3} -62 {top + fin}Q-44 {top + fin * 0.4} 0 {top}Z" fill="url(#pink)"/>'
-        + marked(mantle, "url(#violet)", freckles)
+        + marked(mantle, "violet", freckles)
         + shine(-17, top + fin * 0.95, -26)
         + face(0, -82, 0.95)
     )

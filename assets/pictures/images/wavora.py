@@ -6,7 +6,7 @@ Her body is laid out from her neck, her head from its centre. Angles are in degr
 from dataclasses import dataclass, replace
 from math import atan2, degrees, hypot
 
-from drawing import INK, sheet, svg
+from drawing import INK, between, sheet, svg, xy
 
 LINE = 6.4
 HEAD = "M0-80C56-80 97-46 100 8C102 56 60 80 0 80S-102 56-100 8C-97-46-56-80 0-80Z"
@@ -53,17 +53,9 @@ def along(curve, t):
     return between(*curve, t), ((bx - ax) / length, (by - ay) / length)
 
 
-def between(a, b, t):
-    return a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
-
-
 def beside(curve, t, offset):
     (x, y), (dx, dy) = along(curve, t)
     return x + dy * offset, y - dx * offset
-
-
-def xy(point):
-    return f"{point[0]:.1f} {point[1]:.1f}"
 
 
 def stand(curve, t, offset=0):

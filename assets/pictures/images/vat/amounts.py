@@ -1,6 +1,6 @@
 """Pictures of an amount: so many fish, flowers, shells, starfish or pearls, in rows easy to count."""
 
-from drawing import INK, svg
+from drawing import placed, svg
 
 # Each motif is about 100 across, around the origin.
 FISH = (
@@ -51,15 +51,7 @@ def grid(rows, across, down):
 
 
 def scatter(motif, places, centre, size, outline):
-    things = "".join(
-        f'<g transform="translate({centre[0] + x:.1f} {centre[1] + y:.1f}) scale({size / 100:.3f})">'
-        f'{motif}</g>'
-        for x, y in places
-    )
-    return (
-        f'<g stroke="{INK}" stroke-width="{outline * 100 / size:.1f}" stroke-linejoin="round" '
-        f'stroke-linecap="round">{things}</g>'
-    )
+    return "".join(placed(motif, centre[0] + x, centre[1] + y, size / 100, outline) for x, y in places)
 
 
 def card(motif, amount):

@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from math import copysign, cos, dist, exp, pi, radians, sin
 from typing import NamedTuple
 
-from drawing import INK, svg
+from drawing import INK, between, outlined, svg, xy
 
 
 class Colours(NamedTuple):
@@ -17,18 +17,6 @@ ROSE = Colours("#fff0e6", "#ff9db8", "#dd4f85")
 LILAC = Colours("#f8ecff", "#bd9af7", "#7f52d6")
 LAGOON = Colours("#effff6", "#6fdccb", "#1c979b")
 IVORY = Colours("#fffdf6", "#ffe3d0", "#e39a86")
-
-
-def xy(point):
-    return f"{point[0]:.1f} {point[1]:.1f}"
-
-
-def between(start, end, share):
-    return tuple(a + (b - a) * share for a, b in zip(start, end))
-
-
-def outlined(body, width):
-    return f'<g stroke-width="{width}" stroke-linejoin="round" stroke-linecap="round">{body}</g>'
 
 
 def glow(name, centre, radius, stops, squash=1):

@@ -1,6 +1,6 @@
 """Wooden boards that things are shown on. Their faces stay quiet; ornament keeps to the edges."""
 
-from drawing import INK, svg
+from drawing import INK, outlined, svg
 
 HONEY = ("#e6b676", "#dfac69")
 PALE = ("#fdeec9", "#f9e5b8")
@@ -94,8 +94,7 @@ def weed(x, y, size):
 
 
 def board(width, height, body, scale=1):
-    line = f'stroke-width="{2.5 / scale:.1f}" stroke-linejoin="round" stroke-linecap="round"'
-    return svg(width, height, f"<g {line}>{body}</g>", scale)
+    return svg(width, height, outlined(body, 2.5 / scale), scale)
 
 
 def pictures():
