@@ -2,18 +2,14 @@
 
 #include "platform/texture.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wavora {
 
 namespace {
 
-constexpr double titleEmPerSize = 0.8;
-
 // In ems.
-constexpr double lineHeight = 1.25;
-constexpr double baselineBelowCentre = 0.32;
-constexpr double titleOutline = 0.1;
 constexpr double inkAboveBaseline = 1.1;
 constexpr double inkBelowBaseline = 0.35;
 
@@ -24,12 +20,23 @@ constexpr int widestLine = 3800; ///< In pixels. Some graphics cards take no tex
 constexpr SDL_Color white{255, 255, 255, 255};
 constexpr SDL_Color outlineColour{0x33, 0x25, 0x4d, 255};
 
-double emOf(const TextStyle& style) {
-    return style.font == Font::play2 ? style.size * titleEmPerSize : style.size;
-}
+struct Metrics {
+    double em = 0; ///< In content units. The rest is in ems.
+    double lineHeight = 1.25;
+    double baselineBelowCentre = 0.32;
+    double outline = 0;
+};
 
-double outlineOf(const TextStyle& style) {
-    return style.font == Font::play2 ? titleOutline : 0;
+Metrics metricsOf(const TextStyle& style) {
+    if (style.font != Font::play2) {
+        return {.em = style.size};
+    }
+    // The longest titles ask for the smallest sizes, which are lifted as far as those titles still fit.
+    const double em = 7 + 0.62 * style.size;
+    return {.em = em,
+            .lineHeight = 1.08, // Tight, to keep a title clear of the board below it.
+            .baselineBelowCentre = 0.28,
+            .outline = std::clamp(em / 320, 0.07, 0.1)}; // A thick one would clog small letters.
 }
 
 int rounded(double value) {
@@ -73,17 +80,19 @@ TTF_Font* Fonts::open(Font font, Use use) {
 Size Fonts::measure(const std::string& text, const TextStyle& style) {
     int width = 0;
     TTF_SizeUTF8(open(style.font, Use::measuring), text.c_str(), &width, nullptr);
-    const double outlines = 2 * outlineOf(style);
-    return {(static_cast<double>(width) / measuringEm + outlines) * emOf(style),
-            (lineHeight + outlines) * emOf(style)};
+    const Metrics metrics = metricsOf(style);
+    const double outlines = 2 * metrics.outline;
+    return {(static_cast<double>(width) / measuringEm + outlines) * metrics.em,
+            (metrics.lineHeight + outlines) * metrics.em};
 }
 
 Lettering Fonts::draw(const std::string& text, const TextStyle& style, double pixelsPerUnit) {
+    const Metrics metrics = metricsOf(style);
     const Size size = measure(text, style);
     const Box box{-size.width / 2, -size.height / 2, size.width / 2, size.height / 2};
     const double density = std::min(pixelsPerUnit, widestLine / size.width);
-    const int em = rounded(std::clamp(emOf(style) * density, 4.0, double{largestEm}));
-    const int outline = rounded(outlineOf(style) * em);
+    const int em = rounded(std::clamp(metrics.em * density, 4.0, double{largestEm}));
+    const int outline = rounded(metrics.outline * em);
     TTF_Font* font = open(style.font, Use::letters);
     const Surface letters = render(font, text, em, 0, white);
     if (!letters) {
@@ -103,9 +112,9 @@ Lettering Fonts::draw(const std::string& text, const TextStyle& style, double pi
     }
     stamp(letters, 0);
 
-    const double unit = emOf(style) / em;
+    const double unit = metrics.em / em;
     const double halfWidth = line->w * unit / 2;
-    const double top = baselineBelowCentre * emOf(style) - baseline * unit;
+    const double top = metrics.baselineBelowCentre * metrics.em - baseline * unit;
     const Box ink{-halfWidth, top, halfWidth, top + line->h * unit};
     return {std::move(line), box, ink};
 }
