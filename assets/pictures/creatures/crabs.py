@@ -32,10 +32,10 @@ def claw(x, y, turn=0, shut=False, size=1):
     )
 
 
-def legs(lift=0):
-    """The three right legs, raised by `lift` degrees."""
+def legs(lift=0, tuck=0):
+    """The three right legs, raised by `lift` degrees and drawn in by `tuck`."""
     return "".join(
-        f'<path d="{LEG}" transform="translate({x} {y}) rotate({turn - lift}) scale({size})"/>'
+        f'<path d="{LEG}" transform="translate({x - tuck} {y}) rotate({turn - lift}) scale({size})"/>'
         for x, y, turn, size in ((39, 1, -4, 1), (34, 9, 14, 0.94), (25, 17, 20, 0.64))
     )
 
@@ -61,25 +61,25 @@ def shell(laughing=False, eye='<use href="#eye"/>'):
 
 def bearer():
     """Its claws are a picture of their own, laid over whatever it holds."""
-    return red(both(arm("M38-8Q60-18 59-50") + legs()) + shell(), 80, 65)
+    return red(both(arm("M38-8Q58-18 56-50") + legs(tuck=3)) + shell(), 75, 65)
 
 
 def bearer_claws():
-    return red(both(claw(59, 0)), 78, 48)
+    return red(both(claw(56, 0)), 75, 48)
 
 
 def wonderer():
     """Looks up at its thought bubble, which hides the top left of the picture."""
     right = arm("M38-8Q54-14 55-32") + legs() + claw(55, -28, 6)
     left = arm("M38 0Q50 4 56-2") + legs(-4) + claw(52, 2, 24, shut=True, size=0.76)
-    return red(right + mirrored(left) + shell(eye=eye_looking_up()), 105, 106, 1.22)
+    return red(right + mirrored(left) + shell(eye=eye_looking_up()), 94, 109, 1.1)
 
 
 def sign_holder(step):
-    """The sign keeps still while the crab shuffles under it."""
+    """The sign keeps still while the crab shuffles under it. It starts low, to stay below the title."""
     sign = (
-        '<rect x="-71" y="1.5" width="142" height="124" rx="13" fill="url(#cream)"/>'
-        '<rect x="-64" y="8.5" width="128" height="110" rx="8" fill="none" stroke="#e9c684"/>'
+        '<rect x="-71" y="9.5" width="142" height="116" rx="13" fill="url(#cream)"/>'
+        '<path d="M-64 21V110q0 8.5 8 8.5H56q8 0 8-8.5V21" fill="none" stroke="#e9c684"/>'
     )
     x, y = (4, 174) if step else (-2, 179)
     arms = arm(f"M{x + 40} {y - 8}Q78 {y - 14} 76 134") + arm(f"M{x - 40} {y - 8}Q-78 {y - 14} -76 134")
@@ -90,16 +90,16 @@ def sign_holder(step):
 
 def little_crab(wave):
     def side(lift):
-        wrist = -28 - 9 * lift
-        reach = arm(f"M36-8Q52-14 51 {wrist}")
-        return reach + legs(7 * lift - 6) + claw(51, wrist + 3, 2 - 6 * lift, shut=lift < 0)
+        wrist = -32 - 7 * lift
+        reach = arm(f"M32-8Q46-14 43 {wrist}")
+        return reach + legs(6 * lift - 24, tuck=9) + claw(43, wrist + 3, -2 - 6 * lift, shut=lift < 0)
 
-    return red(side(wave) + mirrored(side(-wave)) + shell(laughing=wave), 58, 76, 0.72)
+    return red(side(wave) + mirrored(side(-wave)) + shell(laughing=wave), 58, 73, 0.88)
 
 
 def pictures():
-    yield "images/vat/concua.png", svg(160, 100, bearer())
-    yield "images/vat/cangcua.png", svg(156, 50, bearer_claws())
+    yield "images/vat/concua.png", svg(150, 100, bearer())
+    yield "images/vat/cangcua.png", svg(150, 50, bearer_claws())
     yield "images/vat/cuacang.png", svg(200, 150, wonderer())
     yield "images/vat/cuabang.png", sheet(242, 217, [sign_holder(step) for step in (0, 1)])
     yield "images/vat/red.png", sheet(116, 115, [little_crab(wave) for wave in (0, 1, -1)])

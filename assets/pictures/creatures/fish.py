@@ -91,19 +91,20 @@ def pictures():
     bands = '<path d="M-20-44Q-4 0-20 44H-4Q12 0-4-44ZM14-44Q26 0 14 44H26Q38 0 26-44Z" fill="#ff962e"/>'
     freckles = dots("#ffe9f0", (-8, -24, 6), (10, -15, 5), (27, -3, 4), (-7, -8, 3.5), (22, 13, 3))
     scales = '<path d="M-10-28q10 7 2 16M6-22q10 7 2 16M21-9q8 7 1 15" fill="none" stroke="#ffd59a"/>'
-    for name, width, height, size, line, looks, beats in (
-        ("fish_1", 226, 165, 1.42, 4.4, ("yellow", "violet", bands), (0, 1)),
-        ("fish_2", 170, 143, 1.13, 4.4, ("pink", "gold", freckles), (0, 1)),
-        ("orange", 116, 115, 0.76, 2.8, ("orange", "orange", scales), (0, 1, -1)),
+    for name, width, height, size, depth, line, looks, beats in (
+        ("fish_1", 226, 165, 1.42, 1, 4.4, ("yellow", "violet", bands), (0, 1)),
+        ("fish_2", 170, 143, 1.13, 1, 4.4, ("pink", "gold", freckles), (0, 1)),
+        ("orange", 116, 115, 0.77, 1.22, 2.6, ("orange", "orange", scales), (0, 1, -1)),
     ):
         x, y = width / 2 - 5 * size, height / 2
-        frames = [placed(plump_fish(*looks, beat), x, y, size, line) for beat in beats]
+        poses = [f'<g transform="scale(1 {depth})">{plump_fish(*looks, beat)}</g>' for beat in beats]
+        frames = [placed(pose, x, y, size, line) for pose in poses]
         yield f"images/vat/{name}.png", sheet(width, height, frames, scale=0.6 if "fish" in name else 1)
 
     striped = (24, "gold", "red", '<path d="M-4-4Q3 10 3 26Q11 12 9-4Z" fill="#f0703e"/>')
     spotted = (26, "violet", "pink", dots("#f0e4ff", (0, 11, 4.5), (12, 19, 3)))
     for name, width, height, length, looks in (
-        ("fishlong_1", 288, 81, 282, striped),
+        ("fishlong_1", 288, 81, 266, striped),
         ("fishshort_1", 213, 78, 126, striped),
         ("fishlong_2", 230, 92, 224, spotted),
         ("fishshort_2", 149, 102, 116, spotted),

@@ -1,4 +1,4 @@
-"""Whale, pufferfish and turtle, big and small, and a seal pup. Each is drawn around its middle.
+"""Whale, pufferfish and turtle, big and small, a boxfish and a seal pup. Each is drawn around its middle.
 
 A small one is half the size of its partner, whatever room its frame has, so that nobody has to look twice.
 """
@@ -38,16 +38,16 @@ def whale(beat, belly="#dff3ff", eye=1.6):
     )
 
 
-def pufferfish(beat, fins="orange", belly="#fff8dc"):
+def pufferfish(beat):
     spine = '<path d="M-13-100L-3-125Q0-130 3-125L13-100Z" fill="url(#yellow)"/>'
     spines = "".join(turned(spine, degrees, 0, 0) for degrees in range(0, 360, 24))
-    fin = f'<path d="M0-8C14-28 36-32 44-22Q40-12 46-2Q40 6 43 18C32 28 12 22 0 8Z" fill="url(#{fins})"/>'
+    fin = '<path d="M0-8C14-28 36-32 44-22Q40-12 46-2Q40 6 43 18C32 28 12 22 0 8Z" fill="url(#orange)"/>'
     fin += '<path d="M14-6L30-15M14 5L30 10" fill="none" opacity=".35"/>'
     side = f'<g transform="translate(98 22) rotate({6 - 34 * beat if beat else 10})">{fin}</g>'
     return (
         f'<g transform="scale({(0.98, 1.06, 1.01)[beat]})">{spines}'
         '<circle r="106" fill="url(#yellow)" stroke="none"/>'
-        f'<path d="M-100 35Q0 78 100 35A106 106 0 0 1-100 35Z" fill="{belly}" stroke="none"/>'
+        '<path d="M-100 35Q0 78 100 35A106 106 0 0 1-100 35Z" fill="#fff8dc" stroke="none"/>'
         '<circle r="106" fill="none"/></g>'
         + dots("#f5b91e", (0, -76, 8), (32, -68, 6), (60, -56, 7), (-26, -62, 5), (80, -26, 5), (12, -52, 4))
         + dots("#f3d58a", (-40, 76, 4), (0, 86, 4), (40, 76, 4))
@@ -55,6 +55,23 @@ def pufferfish(beat, fins="orange", belly="#fff8dc"):
         + mirrored(side)
         + part("creature-shine", -62, -60, 1.8)
         + part("creature-face-laughing" if beat else "creature-face", 0, -10, 2.2)
+    )
+
+
+def boxfish(beat):
+    """All yellow and nearly all body, for teaching the colour."""
+    tail = '<path d="M30-6C36-18 46-25 53-22Q49 0 53 22C46 25 36 18 30 6Z"/>'
+    fins = '<path d="M-22-38Q-8-58 16-50Q12-42 16-32ZM-14 40Q-4 56 14 50Q10 42 14 34Z"/>'
+    fin = '<path d="M0 8C6 0 18-2 22 2Q20 8 22 14C16 20 6 18 0 14"/>'
+    mouth = part("laugh", -33, 17, 0.8) if beat else '<path d="M-44 13Q-35 23-24 15" fill="none"/>'
+    return (
+        f'<g fill="url(#creature-yellow)">{turned(tail, 8 * beat, 30, 0)}{fins}'
+        '<path d="M-54 2C-54-26-36-42-10-42S38-24 38 0 16 43-10 43-54 28-54 2Z"/>'
+        f"{turned(fin, -20 * beat, 0, 11)}</g>"
+        + dots("#f7c600", (-2, -28, 4), (12, -22, 3), (22, -11, 3.5), (3, -14, 2.5), (-6, 31, 3), (8, 28, 2.4))
+        + part("creature-shine", -32, -28, 0.7)
+        + part("eye", -27, -8, 1, -1)
+        + mouth
     )
 
 
@@ -113,8 +130,13 @@ def swimming(draw, width, height, size, beats=(0, 1), **colours):
     return sheet(width, height, frames)
 
 
-def little(draw, size, **colours):
-    return swimming(draw, 116, 115, size, (0, 1, -1), **colours)
+def little(draw, size, plumpness=1, **colours):
+    """A creature that teaches a colour. A long one is made plumper, to fill more of its square frame."""
+
+    def plump(beat):
+        return f'<g transform="scale(1 {plumpness})">{draw(beat, **colours)}</g>'
+
+    return swimming(plump, 116, 115, size, (0, 1, -1))
 
 
 def pictures():
@@ -122,9 +144,9 @@ def pictures():
     yield "images/vat/small_1.png", swimming(whale, 172, 145, 0.47, eye=2)
     yield "images/vat/large_2.png", swimming(pufferfish, 306, 286, 1)
     yield "images/vat/small_2.png", swimming(pufferfish, 190, 179, 0.48)
-    yield "images/vat/large_3.png", swimming(turtle, 318, 231, 1)
-    yield "images/vat/small_3.png", swimming(turtle, 228, 166, 0.5, eye=1.8)
-    yield "images/vat/blue.png", little(whale, 0.37, belly="#8dbcff", eye=2.2)
-    yield "images/vat/yellow.png", little(pufferfish, 0.38, fins="yellow", belly="#ffec70")
-    yield "images/vat/green.png", little(turtle, 0.355, skin="green", rim="green", eye=2)
-    yield "images/vat/white.png", little(seal, 1)
+    yield "images/vat/large_3.png", swimming(turtle, 318, 231, 0.95)
+    yield "images/vat/small_3.png", swimming(turtle, 228, 166, 0.48, eye=1.8)
+    yield "images/vat/blue.png", little(whale, 0.365, 1.22, belly="#8dbcff", eye=2.2)
+    yield "images/vat/yellow.png", little(boxfish, 1)
+    yield "images/vat/green.png", little(turtle, 0.35, 1.26, skin="green", rim="green", eye=2)
+    yield "images/vat/white.png", little(seal, 1.05, 1.06)

@@ -2,7 +2,7 @@
 
 from math import sin, tanh
 
-from drawing import INK, marked, part, svg
+from drawing import INK, marked, part, placed, svg
 
 LINE = 3
 
@@ -144,10 +144,7 @@ def tower_snail(height):
 
 
 def standing(creature, width, canvas_height, height):
-    body = (
-        f'<g transform="translate({width / 2} {canvas_height - 2})" stroke="{INK}" stroke-width="{LINE}" '
-        f'stroke-linejoin="round" stroke-linecap="round">{creature(height)}</g>'
-    )
+    body = placed(creature(height), width / 2, canvas_height - 2, line=LINE)
     return svg(width, canvas_height, body, scale=0.9)
 
 

@@ -8,8 +8,8 @@ from drawing import INK, svg
 # The colour at the top of a glyph, and at its foot. None is the colour of water or of a starfish.
 RED = "#ff8068", "#e5333c"
 YELLOW = "#fff27a", "#ffc61f"
-GREEN = "#9dec6e", "#34b552"
-VIOLET = "#c39bff", "#8250e6"
+GREEN = "#c2f77e", "#4ac44c"
+VIOLET = "#e9c8ff", "#ab62f5"
 PINK = "#ffb3d4", "#f85c9f"
 BLUE = "#7db2ff", "#3560e0"
 

@@ -9,9 +9,9 @@ WIDTH, HEIGHT = 800, 480
 PANORAMA = 3 * WIDTH
 DEEP = "#143f8c"
 # The colours of the reef, the forest and the ruins, which melt into one another where they meet.
-SURFACE = ("#6fd3ec", "#6cd8c4", "#93aef2")
-DEPTHS = ("#2a8fd0", "#1f9c9e", "#5d66c6")
-SAND = ("#f3d594", "#e2d696", "#e6c3b4")
+SURFACE = ("#6fd3ec", "#6cd8c4", "#a3b9ea")
+DEPTHS = ("#2a8fd0", "#1f9c9e", "#3f6cb0")
+SAND = ("#f3d594", "#e2d696", "#ecd0a6")
 
 
 def put(drawing, x, y, size=1, angle=0, flip=False):
@@ -216,19 +216,19 @@ def reef():
         put(shoal(DEEP, 1, 9), 220, 190),
     )
     near = veil(
-        0.7,
+        0.36,
         put(sea_fan("#b595ea", "#d3bdf7"), 84, 414, 0.95, -4),
-        put(staghorn("#ff9fd0", 2), 196, 420, 0.95),
+        put(staghorn("#e2b4ee", 2), 196, 420, 0.8),
         put(grass("#48cbb4"), 270, 420, 0.75),
         put(grass("#48cbb4"), 452, 424, 0.55),
         put(sponges("#8fa9f2", "#bccbfb", "#6a7fd6"), 622, 420, 0.9),
-        put(staghorn("#ffa6c4", 7), 716, 416, 1.2),
+        put(staghorn("#e2b4ee", 7), 730, 418, 0.95),
     )
     floor = (
-        put(boulders("#8fb4d6", "#aecbe4"), 716, 422, 0.72)
-        + put(anemone("#f3abbf", "#fdd5dd"), 128, 422, 0.72)
-        + put(anemone("#bfaaec", "#e0d4fa"), 672, 428, 0.56)
-        + put(scallop("#f6b7a8", "#fde3d6"), 330, 458, 0.9, -14)
+        put(boulders("#86b6d2", "#9cc5dc"), 730, 420, 0.6)
+        + put(grass("#8ccbbd"), 132, 422, 0.42)
+        + put(grass("#8ccbbd"), 684, 426, 0.36)
+        + put(scallop("#f3c79c", "#f9e2bf"), 330, 458, 0.9, -14)
     )
     return far, near, floor
 
@@ -241,7 +241,7 @@ def forest():
         put(shoal("#0a6470", 5, 7), 450, 170, flip=True),
     )
     near = veil(
-        0.5,
+        0.42,
         put(kelp("#2fa878", 270, 1), 62, 420, 1.15),
         put(kelp("#7fd685", 140, 3), 140, 424),
         put(kelp("#7fd685", 170, 5), 672, 424),
@@ -261,21 +261,21 @@ def forest():
 def ruins():
     far = sunbeams((150, 60, 40), (340, 34, 70), (520, 50, 100)) + veil(
         0.15,
-        put(wreck("#2d2a8c", "#8f94e6"), 540, 384, 0.98, -8),
-        put(columns("#2d2a8c"), 190, 384, 0.9),
-    ) + veil(0.09, put(whale("#2d2a8c"), 220, 160, 0.8, -6), put(whale("#2d2a8c"), 120, 206, 0.34, -10))
+        put(wreck(DEEP, "#7fa0dc"), 540, 384, 0.98, -8),
+        put(columns(DEEP), 190, 384, 0.9),
+    ) + veil(0.09, put(whale(DEEP), 220, 160, 0.8, -6), put(whale(DEEP), 120, 206, 0.34, -10))
     near = veil(
-        0.58,
+        0.32,
         put(sponges("#c79bee", "#e2c8fa", "#8f68cc"), 66, 418, 1.15),
         put(grass("#6fc4e0"), 124, 422, 0.9),
         put(staghorn("#86d0ee", 11), 286, 424, 0.55),
         put(grass("#6fc4e0"), 640, 422, 0.7),
-        put(sea_fan("#ea9bd2", "#f8c6e6"), 720, 414, 0.95, 4),
+        put(sea_fan("#c3aeea", "#ddd0f6"), 730, 414, 0.85, 4),
     )
     floor = (
-        put(boulders("#9c9ad6", "#b9b6e6"), 704, 424, 0.62, flip=True)
-        + put(anemone("#9fc4ee", "#d6ecfc"), 96, 426, 0.66)
-        + put(scallop("#c9a6e0", "#ecdcf6"), 420, 460, 0.9, 8)
+        put(boulders("#8e9fca", "#a5b2d6"), 716, 422, 0.55, flip=True)
+        + put(grass("#96b4d4"), 140, 424, 0.4)
+        + put(scallop("#e6bfa4", "#f4dfc8"), 420, 460, 0.9, 8)
     )
     return far, near, floor
 

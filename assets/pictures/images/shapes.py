@@ -9,6 +9,7 @@ SHAPES = {
     "rectangle": "M-85-52H85q3 0 3 3V49q0 3-3 3H-85q-3 0-3-3V-49q0-3 3-3Z",
     "triangle": "M2-76 86 72q2 4-2 4H-84q-4 0-2-4L-2-76q2-3 4 0Z",
 }
+SIZE = 0.93  # As large as fits on a crab's sign.
 # One dash and one gap, fitting each outline so that a dash turns every corner.
 DASH_PERIODS = {"circle": 33.38, "square": 32.98, "rectangle": 34.72, "triangle": 34.72}
 
@@ -35,8 +36,8 @@ SHADING = """
   </radialGradient>"""
 
 
-def centred(width, height, body, scale):
-    placing = f"translate({width / 2} {height / 2})"
+def centred(width, height, body, scale, size=1):
+    placing = f"translate({width / 2} {height / 2}) scale({size})"
     return svg(width, height, f'<g transform="{placing}" stroke-linejoin="round">{body}</g>', scale)
 
 
@@ -70,9 +71,9 @@ def dashed(outline, period):
 
 def pictures():
     for name, outline in SHAPES.items():
-        yield f"images/shape/{name}1.png", centred(200, 200, rim(outline, INK, 20), 0.7)
-        yield f"images/shape/{name}2.png", centred(200, 200, tintable(outline, GLINTS[name], 4), 0.7)
-        yield f"images/shape/{name}3.png", centred(216, 160, dashed(outline, DASH_PERIODS[name]), 0.8)
+        yield f"images/shape/{name}1.png", centred(200, 200, rim(outline, INK, 13), 0.7, SIZE)
+        yield f"images/shape/{name}2.png", centred(200, 200, tintable(outline, GLINTS[name], 4), 0.7, SIZE)
+        yield f"images/shape/{name}3.png", centred(216, 160, dashed(outline, DASH_PERIODS[name]), 0.8, SIZE)
     yield "images/color/color1.png", centred(130, 130, tintable(BLOB, GLINTS["blob"], 3), 1)
     yield "images/color/color2.png", centred(130, 130, rim(BLOB, "#fff", 17), 1)
     yield "images/vat/color3.png", centred(110, 110, tintable(SWATCH, GLINTS["swatch"], 3.6), 1)

@@ -27,16 +27,16 @@ MOTIFS = {"C": FISH, "H": FLOWER, "V": SHELL, "D": STARFISH}
 
 # For each amount: the things in each row, and the distance between their centres.
 CARD_LAYOUTS = {
-    1: ([1], 96),
-    2: ([2], 75),
-    3: ([1, 2], 67),
-    4: ([2, 2], 67),
-    5: ([2, 1, 2], 52),
-    6: ([3, 3], 51),
-    7: ([2, 3, 2], 46),
-    8: ([3, 2, 3], 46),
-    9: ([3, 3, 3], 46),
-    10: ([3, 4, 3], 38.5),
+    1: ([1], 104),
+    2: ([2], 80),
+    3: ([1, 2], 74),
+    4: ([2, 2], 74),
+    5: ([2, 1, 2], 58),
+    6: ([3, 3], 53),
+    7: ([2, 3, 2], 50),
+    8: ([3, 2, 3], 50),
+    9: ([3, 3, 3], 50),
+    10: ([3, 4, 3], 40.5),
 }
 PEARL_ROWS = [[], [1], [2], [3], [2, 2], [3, 2], [3, 3], [4, 3], [4, 4], [3, 3, 3], [3, 4, 3]]
 
@@ -57,8 +57,8 @@ def scatter(motif, places, centre, size, outline):
 def card(motif, amount):
     """The foot of the card stays clear for the number plate."""
     rows, pitch = CARD_LAYOUTS[amount]
-    places = grid(rows, 96, 43) if amount == 5 else grid(rows, pitch, max(pitch, 44))
-    return svg(154, 180, scatter(motif, places, (77, 69), pitch * 0.83, 1.3 + pitch / 45), 0.65)
+    places = grid(rows, 102, 46) if amount == 5 else grid(rows, pitch, max(pitch, 48))
+    return svg(162, 192, scatter(motif, places, (81, 79), pitch * 0.87, 1.3 + pitch / 45), 0.65)
 
 
 def pearls(amount):

@@ -18,7 +18,7 @@ def spray(count, reach, size, turn):
 
 
 def frames():
-    yield '<use href="#bubble" transform="scale(1.07)"/>'
+    yield '<use href="#bubble-to-pop" transform="scale(1.07)"/>'
     yield '<use href="#bubble" transform="scale(1.13 1)" opacity=".85"/>' + spray(6, 58, 4, 20)
     yield (
         '<circle r="68" fill="url(#bubble-film)" opacity=".35"/>'

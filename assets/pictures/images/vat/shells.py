@@ -249,10 +249,10 @@ def pearl_clam():
     So the clam leans away to let its wall pass between them, and the pearl lies to the right on its canvas.
     """
     lean = 'transform="translate(119 135) rotate(-22)"'
-    lid = Valve((0, -66), (64, 48), -8, LILAC, spread=120, wave=0.13)
-    hollow, front = dish((0, -4), (68, 32), 36, LILAC, floor=LILAC.deep)
+    lid = Valve((0, -66), (64, 48), -8, ROSE, spread=120, wave=0.13)
+    hollow, front = dish((0, -4), (68, 32), 36, ROSE, floor=ROSE.deep)
     front = f"<g {lean}>{front}</g>"
-    back = f'<g {lean}>{lid.inside("#e2cdff", "#b994f5")}{hollow}</g>'
+    back = f'<g {lean}>{lid.inside("#ffe3ea", "#ffb0c6")}{hollow}</g>'
     yield "voso3", svg(230, 220, outlined(sand_bank() + back + front, 3.1), 0.8)
     lip = f'<g transform="translate(-20 -81)">{front}</g>'
     yield "manhghepngoctrai", svg(200, 120, outlined(lip, 3.1), 0.8)

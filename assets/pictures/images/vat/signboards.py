@@ -2,8 +2,9 @@
 
 from drawing import INK, outlined, svg
 
-HONEY = ("#e6b676", "#dfac69")
-PALE = ("#fdeec9", "#f9e5b8")
+# Neither wood is yellow, so that yellow and orange things stand out on both.
+OAK = ("#dfb686", "#d8ac79")
+WHITEWASH = ("#f1f8fc", "#e6f1f9")
 GRAIN = "#9a5f2e"
 LIGHT = (
     '<linearGradient id="light" x2=".5" y2="1"><stop stop-color="#fff" stop-opacity=".16"/>'
@@ -70,15 +71,6 @@ def framed(width, height, border, count, tones):
     )
 
 
-def rope(x, length):
-    twists = "".join(f"M{x - 5} {y + 5}l10-5" for y in range(2, length - 6, 8))
-    return (
-        f'<circle cx="{x}" cy="{length - 3}" r="9" fill="#74421f"/>'
-        f'<rect x="{x - 6}" y="-10" width="12" height="{length + 10}" rx="6" fill="#f8e6bb" stroke="{INK}"/>'
-        f'<path d="{twists}" stroke="#b98a4c" stroke-width="2"/>'
-    )
-
-
 def post(x, top, foot):
     return (
         f'<path d="M{x - 17} {top}V{foot - 6}q17 9 34 0V{top}Z" fill="url(#brown)" stroke="{INK}"/>'
@@ -98,17 +90,17 @@ def board(width, height, body, scale=1):
 
 
 def pictures():
-    hanging = planking(2, 14, 696, 283, 4, HONEY) + rope(70, 38) + rope(630, 38)
-    yield "images/vat/banggo1.png", board(700, 300, hanging)
+    # The title lies on its top plank, so that stays bare.
+    yield "images/vat/banggo1.png", board(700, 300, planking(2, 2, 696, 295, 4, OAK))
     # Whatever is shown on it keeps to the upper three quarters of the canvas.
     framed_on_posts = (
-        post(80, 286, 397) + post(320, 286, 397) + framed(400, 296, 13, 4, HONEY)
+        post(80, 286, 397) + post(320, 286, 397) + framed(400, 296, 13, 4, OAK)
         + weed(53, 396, 0.66) + weed(347, 396, 0.56)
     )
     yield "images/vat/banggo2.png", board(400, 400, framed_on_posts)
-    yield "images/vat/bang5.png", board(380, 290, framed(380, 290, 11, 4, PALE), 0.8)
+    yield "images/vat/bang5.png", board(380, 290, framed(380, 290, 11, 4, WHITEWASH), 0.8)
     standing = (
-        post(95, 290, 378) + post(405, 290, 378) + planking(2, 2, 496, 298, 4, HONEY)
+        post(95, 290, 378) + post(405, 290, 378) + planking(2, 2, 496, 298, 4, OAK)
         + weed(68, 376, 0.66) + weed(432, 376, 0.56)
     )
     yield "images/vat/tambanggo_2.png", board(500, 380, standing)
