@@ -2,7 +2,7 @@
 
 from math import sin, tanh
 
-from drawing import INK, marked, part, placed, svg
+from drawing import marked, part, placed, svg
 
 LINE = 3
 
