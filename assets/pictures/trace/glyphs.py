@@ -89,7 +89,8 @@ def outline(path):
 def pictures():
     for key, strokes in json.loads((SOURCES / "data/trace/guide_points.json").read_text()).items():
         width, height = (294 if key.isdigit() else 400), 360
-        place = f"translate({width / 2} {height / 2}) scale({1 / SHOWN_AT}) translate({-CENTRE[0]} {-CENTRE[1]})"
+        to_origin = f"translate({-CENTRE[0]} {-CENTRE[1]})"
+        place = f"translate({width / 2} {height / 2}) scale({1 / SHOWN_AT}) {to_origin}"
         path = centre_line(key, strokes)
         for name, body in (("stroke", outline(path)), ("mask", band(path, "#fff", BAND))):
             yield f"trace/{name}{key}.png", svg(width, height, f'<g transform="{place}">{body}</g>', SHOWN_AT)

@@ -19,7 +19,8 @@ def whole():
 
 
 def splitting():
-    shred = '<path d="M-23-70Q0-82 23-70 12-68 7-58 0-68-9-61-13-69-23-70Z" fill="#e6fbff" fill-opacity=".7"/>'
+    outline = "M-23-70Q0-82 23-70 12-68 7-58 0-68-9-61-13-69-23-70Z"
+    shred = f'<path d="{outline}" fill="#e6fbff" fill-opacity=".7"/>'
     film = '<circle r="70" fill="url(#bubble-film)" stroke="none" opacity=".45"/>'
     return film + around(shred, 7) + around(droplet(74, 3.5), 7, start=180 / 7)
 
