@@ -2,6 +2,7 @@
 // outside. The child taps each, hears which it is, and it sinks away.
 
 #include "activities/comparing/comparing.hpp"
+#include "activities/cursor.hpp"
 #include "activities/subject.hpp"
 #include "activities/tap_each.hpp"
 
@@ -89,13 +90,12 @@ protected:
 private:
     void buildBoard() override {
         const bool isLeftInside = random.between(0, 1) == 0;
-        double left = -150;
+        Cursor cursor{.left = -150, .gap = values_.gap};
         for (const bool isInside : {isLeftInside, !isLeftInside}) {
             const auto group = viewgame->addGroup();
             group->alpha = 0;
             const auto ruong = group->addImage(values_.container, containerScale);
-            ruong->x = left + ruong->contentWidth() / 2;
-            left += ruong->contentWidth() + values_.gap;
+            ruong->x = cursor.next(ruong->contentWidth());
 
             const auto pos = addThing(*group);
             const Offsets offsets = offsetsFor(pos->contentHeight());
@@ -107,8 +107,7 @@ private:
             addItem(isTv ? Ref<Node>(ruong) : group,
                     std::string(isInside ? "position/inside" : "position/outside") + values_.word);
         }
-        func.ScalseObj(viewgame);
-        viewgame->moveTo(of(values_.x), screenHeight - of(values_.lift) * viewgame->contentHeight());
+        placeBoard(of(values_.x), of(values_.lift));
     }
 
     void showObj() override {

@@ -2,6 +2,7 @@
 // more or less.
 
 #include "activities/comparing/comparing.hpp"
+#include "activities/cursor.hpp"
 #include "activities/subject.hpp"
 #include "activities/tap_each.hpp"
 
@@ -79,9 +80,8 @@ private:
                    std::size_t otherAmount) {
         const auto item = viewgame->addGroup();
         const auto ruong = item->addImage("images/vat/bongcompare.png", 0.7); // The bubble.
-        const double width = ruong->contentWidth();
         const double height = ruong->contentHeight();
-        ruong->moveTo(-200 + (number_.empty() ? 0 : width + 50) + width / 2, screenHeight - height / 2);
+        ruong->moveTo(cursor_.next(ruong->contentWidth()), screenHeight - height / 2);
 
         for (std::size_t i = 0; i < amount; ++i) {
             const auto voso = item->addImage(picture, 0.5);
@@ -138,6 +138,7 @@ private:
     void onPraiseEnded() override { viewgame->alpha = 0; }
     void emptyBoard() override { viewgame->removeChildren(); }
 
+    Cursor cursor_{.left = -200, .gap = 50};
     std::vector<Ref<Group>> number_;
 };
 

@@ -2,6 +2,7 @@
 // is, and it leaves in that direction.
 
 #include "activities/comparing/comparing.hpp"
+#include "activities/cursor.hpp"
 #include "activities/tap_each.hpp"
 
 #include <array>
@@ -30,8 +31,7 @@ struct Values {
     int number;
     std::span<const Place> places;
     bool mayRepeat = false; ///< The same picture may stand in two places.
-    double start = 0;       ///< Where the first picture begins, on the board.
-    double spacing = 0;     ///< Between the pictures of a row, before they are scaled.
+    Cursor row;             ///< The pictures of a row, before they are scaled.
     PerBuild<Millis> praise = 500ms;
 
     // The demonstration.
@@ -45,13 +45,12 @@ constexpr std::array rows{
         .number = 36,
         .places = rowOfTwo,
         .mayRepeat = true,
-        .start = -130,
-        .spacing = 150,
+        .row = {.left = -130, .gap = 150},
         .praise = {200ms, 500ms},
         .gap = 800ms,
         .demonstrationCheer = {-400ms, 0ms},
     },
-    Values{.number = 37, .places = rowOfThree, .start = -140, .spacing = 30, .gap = {500ms, 600ms}},
+    Values{.number = 37, .places = rowOfThree, .row = {.left = -140, .gap = 30}, .gap = {500ms, 600ms}},
 };
 
 constexpr std::array columns{
@@ -142,10 +141,9 @@ private:
         const auto board = viewgame->addImage("images/vat/tambanggo_2.png");
         board->moveTo(100, 170);
         addItems(0.8);
-        double left = values_.start;
+        Cursor cursor = values_.row;
         for (const Item& item : number_) {
-            item.pos->moveTo(left + item.pos->width() / 2, board->y - 40);
-            left += item.pos->width() + values_.spacing;
+            item.pos->moveTo(cursor.next(item.pos->width()), board->y - 40);
         }
 
         arrows_.push_back({addArrowAbove(number_.front(), pointingLeft)});
@@ -154,9 +152,7 @@ private:
         }
         arrows_.push_back({addArrowAbove(number_.back(), pointingRight)});
 
-        func.ScalseObj(viewgame);
-        viewgame->moveTo(isTv ? 400 : 344,
-                         screenHeight - (isTv ? 0.9 : 0.95) * viewgame->contentHeight() + bannerOffset(30));
+        placeBoard(isTv ? 400 : 344, isTv ? 0.9 : 0.95, bannerOffset(30));
     }
 
     /// It stands between two bars, and an arrow points at it from either side.
@@ -233,7 +229,7 @@ public:
 private:
     void buildBoard() override {
         addItems(0.5);
-        double top = values_.start;
+        double top = 0;
         for (const Item& item : number_) {
             item.pos->y = top + item.pos->height() / 2;
             top += 0.8 * item.pos->height();

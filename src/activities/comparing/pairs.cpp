@@ -2,6 +2,7 @@
 // hears which it is, and sees it rise.
 
 #include "activities/comparing/comparing.hpp"
+#include "activities/cursor.hpp"
 #include "activities/tap_each.hpp"
 
 #include <array>
@@ -188,11 +189,10 @@ private:
         const Layout layout = of(values_.layout);
         const std::size_t first = random.index(2);
         const Variant& variant = random.pick(values_.variants);
-        double left = layout.left;
+        Cursor cursor{.left = layout.left, .gap = layout.gap};
         for (const std::size_t entry : {first, 1 - first}) {
             const Item& item = number_.emplace_back(buildItem(variant, entry));
-            item.above->x = left + item.above->contentWidth() / 2;
-            left += item.above->contentWidth() + layout.gap;
+            item.above->x = cursor.next(item.above->contentWidth());
             addItem(isTv ? Ref<Node>(item.above) : item.group,
                     std::string("compare/") + values_.words.at(entry).audio);
         }
@@ -202,9 +202,7 @@ private:
                 item.above->y = (tallest - item.above->contentHeight()) / 2;
             }
         }
-        func.ScalseObj(viewgame);
-        const double offset = layout.bannerOffset > 0 ? bannerOffset(layout.bannerOffset) : 0;
-        viewgame->moveTo(layout.x, screenHeight - layout.lift * viewgame->contentHeight() + offset);
+        placeBoard(layout.x, layout.lift, layout.bannerOffset > 0 ? bannerOffset(layout.bannerOffset) : 0);
     }
 
     Item buildItem(const Variant& variant, std::size_t entry) {
@@ -240,7 +238,7 @@ private:
             click();
         }
         if (cues.flash) {
-            until(*cues.flash, step).then([this, &item] { flash(item.group); });
+            until(*cues.flash, step).then([this, step] { stopAndFlash(step); });
         }
         if (cues.still) {
             until(*cues.still, step).then([&item] { item.sprite->setSequence("pause"); });
@@ -248,6 +246,13 @@ private:
         start(say(step, cues.word));
         start(rise(step, cues.rise));
         co_await until(step.isLast ? afterBoth : afterBoth + values_.inputDelay, step);
+    }
+
+    /// A press on the remote flashes the picture and not its focus frame.
+    void stopAndFlash(Step step) {
+        const Item& item = number_[step.item];
+        item.group->cancelAnimations();
+        flash(isTv && !step.isDemonstration ? Ref<Node>(item.above) : item.group);
     }
 
     /// Waits from the start of the step until that moment of it.

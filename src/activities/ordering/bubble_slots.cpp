@@ -1,6 +1,7 @@
 // Bubbles float below the board, holding the numbers that its run lacks or the shapes of its outlines.
 // The child bursts them in any order, and what was inside is named and flies to its place.
 
+#include "activities/cursor.hpp"
 #include "activities/ordering/ordering.hpp"
 #include "activities/ordering/send_home.hpp"
 #include "activities/subject.hpp"
@@ -15,10 +16,8 @@ struct Values {
     int number;
     int titleRow;
     PerBuild<double> titleSize;
-    double rowLeft;
-    double rowGap;
-    double bubblesLeft;
-    double bubbleGap;             ///< Between frames at their natural width.
+    Cursor slots;
+    Cursor bubbles;               ///< Their frames, at their natural width.
     PerBuild<double> bubbleDepth; ///< Below the board's origin, in board heights.
     double scale;                 ///< Inside the bubble.
     double homeScale;
@@ -33,10 +32,8 @@ constexpr Values numbers{
     .number = 63,
     .titleRow = 15,
     .titleSize = {38, 42},
-    .rowLeft = -300,
-    .rowGap = 30,
-    .bubblesLeft = -200,
-    .bubbleGap = 50,
+    .slots = {.left = -300, .gap = 30},
+    .bubbles = {.left = -200, .gap = 50},
     .bubbleDepth = {0.55, 0.7},
     .scale = 0.3,
     .homeScale = 0.4,
@@ -50,10 +47,8 @@ constexpr Values shapes{
     .number = 64,
     .titleRow = 5,
     .titleSize = {36, 42},
-    .rowLeft = -310,
-    .rowGap = 50,
-    .bubblesLeft = -260,
-    .bubbleGap = 10,
+    .slots = {.left = -310, .gap = 50},
+    .bubbles = {.left = -260, .gap = 10},
     .bubbleDepth = {0.57, 0.7},
     .scale = 0.4,
     .homeScale = 0.6,
@@ -111,8 +106,7 @@ protected:
     /// Puts it at the right end of the row.
     Ref<Image> addSlot(const std::string& path, double scale) {
         const auto stroke = viewgame->addImage(path, scale);
-        stroke->moveTo(nextSlotLeft_ + stroke->contentWidth() / 2, bg_->height() / 2 - rowHeight);
-        nextSlotLeft_ += stroke->contentWidth() + values_.rowGap;
+        stroke->moveTo(slots_.next(stroke->contentWidth()), bg_->height() / 2 - rowHeight);
         return stroke;
     }
 
@@ -122,11 +116,9 @@ protected:
         bubble.flying = addCopy(*viewgame, item, values_.scale);
         bubble.flying->alpha = 0;
 
-        const double left =
-            values_.bubblesLeft + static_cast<double>(order.size()) * (bubbleFrame.width + values_.bubbleGap);
         bubble.restY = of(values_.bubbleDepth) * bg_->height();
         bubble.group = viewgame->addGroup();
-        bubble.group->moveTo(left + bubbleFrame.width / 2, bubble.restY);
+        bubble.group->moveTo(bubbles_.next(bubbleFrame.width), bubble.restY);
         bubble.group->alpha = 0;
         bubble.balloon = bubble.group->addSprite(
             "images/vat/bongbongvo.png", bubbleFrame,
@@ -173,6 +165,9 @@ private:
     void buildBoard() final {
         bg_ = addBoardPicture();
         addItems();
+        for (const std::size_t item : order) {
+            trans_[item].group->toFront(); // A flight passes behind the other bubbles.
+        }
         func.ScalseObj(viewgame);
         hangBoard(of(boardDepth) * bg_->contentHeight());
     }
@@ -236,7 +231,8 @@ private:
 
     const Values& values_;
     Ref<Image> bg_;
-    double nextSlotLeft_ = values_.rowLeft;
+    Cursor slots_ = values_.slots;
+    Cursor bubbles_ = values_.bubbles;
     std::map<std::size_t, Bubble> trans_; ///< The bubbles, by their items.
 };
 
@@ -288,8 +284,7 @@ private:
 
     Task replay(std::size_t item) {
         flash(row[item].home);
-        co_await click();
-        co_await play(row[item].clip);
+        co_await clickAndPlay(row[item].clip);
         openInput();
     }
 

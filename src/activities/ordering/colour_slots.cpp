@@ -1,6 +1,7 @@
 // Three figures in different colours hang on the board, and a loose copy of one waits below. The child
 // taps the copy or any open figure, hears the colour and sees the copy fly into its slot.
 
+#include "activities/cursor.hpp"
 #include "activities/ordering/ordering.hpp"
 #include "activities/ordering/send_home.hpp"
 #include "activities/subject.hpp"
@@ -16,7 +17,6 @@ constexpr ActivityValues activity{.titleRow = 16, .entrance = Show::fromAbove, .
 
 /// The order in which the pieces are offered.
 constexpr std::array<std::size_t, 3> rightToLeft{2, 1, 0};
-constexpr PerBuild<double> boardY{0.2 * screenHeight, screenCentre.y - 130};
 constexpr PerBuild<double> slotY{35, 45};
 constexpr PerBuild<double> waitingY{screenCentre.y, screenCentre.y + 50};
 constexpr double figureScale = 0.9;
@@ -28,11 +28,7 @@ constexpr Millis nextPieceDelay = 100ms;
 constexpr PerBuild<Millis> firstDemonstratedStep{200ms, 600ms};
 constexpr Millis demonstrationGap = 500ms;
 
-constexpr Ending ending(Millis cheer, Millis praise) {
-    return {.cheer = cheer, .praise = praise, .boardExit = BoardExit::afterPraise, .exit = Hide::rise};
-}
-
-constexpr ReadBack afterDemonstration{.firstClip = 300ms, .pause = 300ms, .ending = ending(0ms, 600ms)};
+constexpr ReadBack afterDemonstration{.firstClip = 300ms, .pause = 300ms, .ending = risingAway(0ms, 600ms)};
 
 /// What depends on whether the piece or its slot was tapped.
 struct TapValues {
@@ -52,11 +48,10 @@ private:
         const Names colours = drawNames(Subject::colours, std::ssize(rightToLeft), global, random);
         const std::string figure = "images/vat/fillcolor" + std::to_string(random.between(1, 2)) + ".png";
 
-        double left = -addBoardPicture()->width() / 2 + rowMargin;
+        Cursor cursor{.left = rowMargin - addBoardPicture()->width() / 2, .gap = slotGap};
         for (const std::string& colour : colours) {
             const auto voso = addFigure(figure, colour); // The slot.
-            voso->moveTo(left + voso->contentWidth() / 2, of(slotY));
-            left += voso->contentWidth() + slotGap;
+            voso->moveTo(cursor.next(voso->contentWidth()), of(slotY));
             const auto sndLetter = addFigure(figure, colour); // The piece.
             sndLetter->y = of(waitingY);
             sndLetter->isVisible = !isTv;
@@ -66,7 +61,7 @@ private:
             row.push_back({.clip = nameClip(Subject::colours, colour), .home = voso, .piece = sndLetter});
         }
         func.ScalseObj(viewgame);
-        hangBoard(of(boardY));
+        hangBoard(of(usualBoardY));
     }
 
     Ref<Image> addFigure(const std::string& path, const std::string& colour) const {
@@ -108,15 +103,14 @@ private:
         settle(item);
         showElement(item);
         flash(tapped);
-        co_await click();
-        co_await play(row[item].clip);
+        co_await clickAndPlay(row[item].clip);
         co_await flyHome(item);
 
         const auto next = getIndex();
         if (!next) {
             focusNext();
             const ReadBack finale{
-                .firstClip = 400ms, .pause = 200ms, .ending = ending(100ms, of(values.praise))};
+                .firstClip = 400ms, .pause = 200ms, .ending = risingAway(100ms, of(values.praise))};
             co_await readBack(finale, isTv ? duration(row[item].clip) : 0ms);
             co_return;
         }

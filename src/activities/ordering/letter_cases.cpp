@@ -1,6 +1,7 @@
 // Letters show in both their cases: two pairs on starfish and pearls, or one pair below two rocks. The
 // child taps a letter, hears its case and its name, and sees it take its place beside its partner.
 
+#include "activities/cursor.hpp"
 #include "activities/ordering/ordering.hpp"
 #include "activities/subject.hpp"
 #include "activities/tap_each.hpp"
@@ -73,16 +74,12 @@ public:
         : TapEach(owner, values.activity, values.steps), values_(values) {}
 
 protected:
-    void placeBoard(double x) {
-        const double height = of(values_.boardHeight) * viewgame->contentHeight();
-        viewgame->moveTo(x, screenHeight - height + bannerOffset(values_.bannerRoom));
-    }
+    void placeBoardAt(double x) { placeBoard(x, of(values_.boardHeight), bannerOffset(values_.bannerRoom)); }
 
-    Task sayCase(Ref<Node> letter, const Case& itsCase, Step step) {
+    Task sayCase(const Ref<Node>& letter, const Case& itsCase, Step step) {
         const Action flashing = step.isDemonstration ? Action{} : flash(letter);
         flashing.then([this, letter] { letter->blink(values_.blinkPeriod); });
-        co_await click();
-        co_await play(itsCase.clip);
+        return clickAndPlay(itsCase.clip);
     }
 
     static void stopBlinking(const Ref<Node>& letter) {
@@ -115,23 +112,21 @@ private:
     };
 
     void buildBoard() override {
-        double left = 0;
+        Cursor cursor{.gap = itemGap};
         for (const std::string& letter : drawNames(Subject::letters, 2, global, random)) {
-            left += addPair(letter, left) + itemGap;
+            addPair(letter, cursor);
         }
-        func.ScalseObj(viewgame);
-        placeBoard(screenCentre.x - viewgame->contentWidth() / 2);
+        placeBoardAt(screenCentre.x);
+        viewgame->x -= viewgame->contentWidth() / 2;
         std::ranges::for_each(upper_, planJoin);
     }
 
-    /// Returns the width of its starfish and capital.
-    double addPair(const std::string& letter, double left) {
+    void addPair(const std::string& letter, Cursor& cursor) {
         const auto group = viewgame->addGroup();
         group->addImage("images/vat/saobien.png", 0.8);
         Pair pair{.uvoc = group->addImage(uppercase.picture(letter), 0.5)};
         pair.uvoc->y = -50;
-        const double width = group->width();
-        group->x = left + width / 2;
+        group->x = cursor.next(group->width());
 
         pair.fbg = group->addImage("images/vat/ngoctrai.png", 0.55);
         const double inward = upper_.empty() ? 1 : -1;
@@ -142,7 +137,6 @@ private:
         addItem(pair.fvoc, nameClip(Subject::letters, letter));
         addSecondPart(pair.uvoc);
         upper_.push_back(pair);
-        return width;
     }
 
     /// Measured beforehand, because on TV a letter may be in mid-pulse when its turn comes.
@@ -198,19 +192,17 @@ private:
     void buildBoard() override {
         const std::string& drawn = random.pick(global.alphabet);
         std::vector<Case> cases{uppercase, lowercase};
-        double left = -10;
+        Cursor cursor{.left = -10, .gap = itemGap};
         while (!cases.empty()) {
             Item item{.gocda = viewgame->addImage("images/vat/gocda.png", 0.95), .itsCase = random.take(cases)};
-            item.gocda->x = left + item.gocda->contentWidth() / 2;
-            left += item.gocda->contentWidth() + itemGap;
+            item.gocda->x = cursor.next(item.gocda->contentWidth());
             item.letter = viewgame->addImage(item.itsCase.picture(drawn), 0.5);
             item.letter->moveTo(item.gocda->x, of(rocks.drop) * item.gocda->contentHeight());
             addItem(item.letter, nameClip(Subject::letters, drawn));
             number_.push_back(item);
         }
         levelLetters();
-        func.ScalseObj(viewgame);
-        placeBoard(isTv ? screenCentre.x : 0.43 * screenWidth);
+        placeBoardAt(isTv ? screenCentre.x : 0.43 * screenWidth);
     }
 
     void levelLetters() {

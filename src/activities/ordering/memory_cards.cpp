@@ -2,6 +2,7 @@
 // The child opens them one at a time until the pair lies open.
 
 #include "activities/activity.hpp"
+#include "activities/cursor.hpp"
 #include "activities/ordering/ordering.hpp"
 
 #include <array>
@@ -15,8 +16,6 @@ constexpr ActivityValues activity{.titleRow = 13, .entrance = Show::fromBelow, .
 
 constexpr PerBuild<double> boardHeight{0.72, 0.55}; ///< Above the screen's lower edge, in its own heights.
 constexpr double bannerRoom = 50;
-constexpr double rowLeft = 200;
-constexpr double crabGap = 30;
 constexpr Point cardPlace{7, -165};
 constexpr Point clawsPlace{5, -50};
 constexpr double cardScale = 0.8;
@@ -55,18 +54,15 @@ private:
         const std::size_t copied = random.index(words.size());
         words.push_back(words[copied]);
 
-        double left = rowLeft;
+        Cursor cursor{.left = 200, .gap = 30};
         for (std::size_t i = 0; i < member_.size(); ++i) {
             const Crab& crab = member_.at(i) = addCrab(words[i]);
-            crab.group->x = left + crab.group->width() / 2;
-            left += crab.group->width() + crabGap;
+            crab.group->x = cursor.next(crab.group->width());
             armCrab(crab);
         }
         rs_ = {&member_.at(copied), &member_.back()};
         odd_ = &member_.at(1 - copied);
-
-        func.ScalseObj(viewgame);
-        viewgame->y = screenHeight - of(boardHeight) * viewgame->contentHeight() + bannerOffset(bannerRoom);
+        placeBoard(0, of(boardHeight), bannerOffset(bannerRoom));
     }
 
     Crab addCrab(const std::string& word) const {

@@ -14,6 +14,11 @@ struct ReadBack {
 };
 static_assert(std::is_trivially_destructible_v<ReadBack>, "see Task");
 
+/// The board rises away once the praise has been heard.
+constexpr Ending risingAway(Millis cheer, Millis praise) {
+    return {.cheer = cheer, .praise = praise, .boardExit = BoardExit::afterPraise, .exit = Hide::rise};
+}
+
 /// A wooden board with a row of places, and loose pieces below it that fly home to them. A family lays
 /// out the row and says what a step looks like; the flight, the demonstration's schedule and the
 /// read-back are here.
@@ -23,6 +28,7 @@ public:
 
 protected:
     static constexpr Millis flightTime = 300ms;
+    static constexpr PerBuild<double> usualBoardY{0.2 * screenHeight, screenCentre.y - 130};
 
     struct Item {
         std::string clip;

@@ -1,6 +1,7 @@
 // Three shells hold a dimmed run of letters or numbers, and a starfish offers the next of them. The
 // child sends the symbols home in order, by tapping the starfish's copy or the shell that comes next.
 
+#include "activities/cursor.hpp"
 #include "activities/ordering/ordering.hpp"
 #include "activities/ordering/send_home.hpp"
 #include "activities/subject.hpp"
@@ -51,7 +52,6 @@ constexpr std::array table{
 };
 
 constexpr std::array<std::size_t, 3> leftToRight{0, 1, 2};
-constexpr PerBuild<double> boardY{0.2 * screenHeight, screenCentre.y - 130};
 constexpr PerBuild<double> shellY{35, 45};
 constexpr PerBuild<double> starfishY{screenCentre.y + 40, screenCentre.y + 90};
 constexpr double rowMargin = 40;
@@ -61,17 +61,13 @@ constexpr Millis revealStagger = 600ms;
 constexpr Millis readBackPause = 200ms;
 constexpr PerBuild<Millis> firstDemonstratedStep{200ms, 600ms};
 
-constexpr Ending ending(Millis cheer, Millis praise) {
-    return {.cheer = cheer, .praise = praise, .boardExit = BoardExit::afterPraise, .exit = Hide::rise};
-}
-
 /// The cheer keeps the pace of the clips.
 constexpr ReadBack afterTaps(Millis pause) {
-    return {.firstClip = 400ms, .pause = pause, .ending = ending(pause, pause + 300ms)};
+    return {.firstClip = 400ms, .pause = pause, .ending = risingAway(pause, pause + 300ms)};
 }
 
 constexpr ReadBack afterDemonstration{
-    .firstClip = 100ms, .pause = readBackPause, .ending = ending(100ms, 500ms)};
+    .firstClip = 100ms, .pause = readBackPause, .ending = risingAway(100ms, 500ms)};
 
 /// An item's place is the symbol in its shell, and its piece the copy on the starfish.
 class ShellRun final : public SendHome {
@@ -90,14 +86,14 @@ private:
         const Names& pool = global.*values_.pool;
         const std::size_t first = random.index(pool.size() - values_.unreached - leftToRight.size() + 1);
 
-        double left = -addBoardPicture()->width() / 2 + rowMargin;
+        Cursor cursor{.left = rowMargin - addBoardPicture()->width() / 2, .gap = shellGap};
         saobien_ = addUnseen("images/vat/saobien.png", 0.6, {0, of(starfishY)});
         for (const std::size_t item : leftToRight) {
-            left += addShell(left, item != leftToRight.back()) + shellGap;
+            addShell(cursor, item != leftToRight.back());
             addSymbols(item, pool[first + item]);
         }
         func.ScalseObj(viewgame);
-        hangBoard(of(boardY));
+        hangBoard(of(usualBoardY));
     }
 
     Ref<Image> addUnseen(const std::string& path, double scale, Point place) const {
@@ -107,16 +103,14 @@ private:
         return picture;
     }
 
-    /// Returns its width.
-    double addShell(double left, bool hasArrow) {
-        Shell shell{.voso = addUnseen("images/vat/voso.png", 0.7, {left, of(shellY)})};
+    void addShell(Cursor& cursor, bool hasArrow) {
+        Shell shell{.voso = addUnseen("images/vat/voso.png", 0.7, {0, of(shellY)})};
         const double width = shell.voso->contentWidth();
-        shell.voso->x += width / 2;
+        shell.voso->x = cursor.next(width);
         if (hasArrow) {
             shell.arrow = addUnseen("images/vat/arrow1.png", 0.9, shell.voso->position() + Point{width, 0});
         }
         shells_.push_back(shell);
-        return width;
     }
 
     void addSymbols(std::size_t item, const std::string& symbol) {
@@ -165,12 +159,11 @@ private:
     /// The item that is expected next.
     std::optional<std::size_t> getIndex() const { return firstLoose(leftToRight); }
 
-    Task sayName(std::size_t item, Ref<Node> symbol) {
+    Task sayName(std::size_t item, const Ref<Node>& symbol) {
         if (of(values_.flashesAtOnce)) {
             flash(symbol);
         }
-        co_await click();
-        co_await play(row[item].clip);
+        return clickAndPlay(row[item].clip);
     }
 
     Task tapStarfish(std::size_t item) {

@@ -80,8 +80,7 @@ private:
     Task nameAndPaint() {
         disarm(stroke);
         flash(stroke).then([this] { focusFirst(); });
-        co_await click();
-        co_await play(nameClip);
+        co_await clickAndPlay(nameClip);
         aim(*arrow_, points_[0].at, points_[1].at);
         arrow_->alpha = 1;
         co_await wait(duration(nameClip));
@@ -252,8 +251,8 @@ Strokes pointTrace(const Folder& resources, const std::string& glyph) {
 }
 
 void addTracingActivities(ActivityList& list) {
-    list[25] = [](Game& game) { return std::make_unique<NumberTracing>(game); };
-    list[26] = [](Game& game) { return std::make_unique<LetterTracing>(game); };
+    addOne<NumberTracing>(list, 25);
+    addOne<LetterTracing>(list, 26);
 }
 
 } // namespace wavora
