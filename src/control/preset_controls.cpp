@@ -169,11 +169,13 @@ void PresetControls::loadControls() {
 
 void PresetControls::redrawSoon(const Focus& focus) {
     if (&focus == &live_) {
+        isMarkOff_ = false;
         engine_.clock.after(deferral, [this] { redraw(); });
     }
 }
 
 void PresetControls::redraw() {
+    isMarkOff_ = false;
     land(live_);
     if (live_.list && decoration_) {
         decoration_->redraw(*live_.list, live_.typeView);
@@ -182,6 +184,7 @@ void PresetControls::redraw() {
 
 void PresetControls::clearDecoration(const Focus& focus) {
     engine_.log("--- ENDED CONTROLS ---");
+    isMarkOff_ = isMarkOff_ || &focus == &live_;
     if (decoration_) {
         decoration_->clear(focus.list.value_or(FocusList{}), focus.typeView);
     }

@@ -82,6 +82,8 @@ public:
     void onMenuKey(const KeyEvent& event);
 
     Ref<Node> focused() const { return live_.list ? live_.list->focused() : Ref<Node>{}; }
+    /// The same, but nothing once the mark has been taken off it.
+    Ref<Node> marked() const { return isMarkOff_ ? Ref<Node>{} : focused(); }
 
 private:
     /// Where a new list's focus is going to land.
@@ -115,6 +117,7 @@ private:
     std::optional<FocusDecoration> decoration_; ///< Made by `load`.
     Focus live_;
     Focus saved_;
+    bool isMarkOff_ = false;
     bool hasSaved_ = false;
     bool isMenuOpen_ = false;
     Action stickPause_;

@@ -8,10 +8,10 @@ namespace {
 
 using testing::HasSubstr;
 
-std::string run(const std::string& commands) {
+std::string run(const std::string& commands, const std::string& platformName = "linux") {
     std::istringstream input(commands);
     std::ostringstream output;
-    runConsole({}, input, output);
+    runConsole({.platformName = platformName}, input, output);
     return output.str();
 }
 
@@ -31,6 +31,13 @@ TEST(Console, WritesOneLineForEachThingThatHappens) {
         }) {
         EXPECT_THAT(output, HasSubstr(line));
     }
+}
+
+TEST(Console, TheFocusIsWhatIsMarked) {
+    const std::string ready = "goto script.tvos.play1\nready\nwait 10\n";
+    EXPECT_THAT(run(ready + "key fire\ndump\n", "tvos"), HasSubstr(R"("focus":[)"));
+    EXPECT_THAT(run(ready + "skip\ndump\n", "tvos"), HasSubstr(R"("focus":null)"));
+    EXPECT_THAT(run(ready + "autoplay\nwait 7000\ndump\n", "tvos"), HasSubstr(R"("focus":null)"));
 }
 
 TEST(Console, FailsOnWhatItCannotDo) {

@@ -116,14 +116,14 @@ private:
         for (const Ref<Node>& target : driver_.targets()) {
             targets.push_back(toJson(target->contentBounds()));
         }
-        const Ref<Node> focused = driver_.game.presetControls.focused();
+        const Ref<Node> focused = driver_.game.presetControls.marked();
         write(driver_.now(), "dump",
               {{"scene", driver_.sceneName()},
                {"isTouch", driver_.game.global.isTouch},
                {"countScreen", driver_.game.global.countScreen},
                {"drawn", drawn},
                {"targets", targets},
-               {"focus", focused && focused->touch ? toJson(focused->contentBounds()) : Json()}});
+               {"focus", focused ? toJson(focused->contentBounds()) : Json()}});
     }
 
     void write(const TraceEvent& event) {

@@ -195,6 +195,13 @@ void Driver::togglePlug(const InputDevice& device) {
     send(DeviceEvent{device, !wasIn});
 }
 
+void Driver::skip() {
+    callHook(game.global.autoNext);
+    if (game.global.isTv()) {
+        game.presetControls.resetSelectControls(Reset::drop);
+    }
+}
+
 void Driver::callHook(const Callback& hook) {
     if (!hook) {
         throw DriverError(sceneName() + " has no such hook");

@@ -117,7 +117,7 @@ public:
     void togglePlug(const InputDevice& device);
     /// These call the hooks as the menu does, and so not before input is open.
     void autoplay() { callHook(game.global.autoPlay); }
-    void skip() { callHook(game.global.autoNext); }
+    void skip();
 
     DrawList drawList() const;
     /// The scene's showing objects that have a touch handler, from back to front.
