@@ -123,7 +123,8 @@ void FocusDecoration::stopPulse(const Ref<Node>& object, FocusStyle style) {
 
 /// What a style adds to the screen.
 void FocusDecoration::mark(const Ref<Node>& object, FocusStyle style) {
-    const Box bounds = object->contentBounds();
+    // Measured inside its group, where the mark goes, so that the aspect correction acts on both alike.
+    const Box bounds = object->bounds(object->toParent()).value_or(Box{});
     if (style == FocusStyle::zoom) {
         frame_ = object->parent()->addImage("control/view_choice2.png");
         frame_->size = {bounds.width() * frameScale, bounds.height() * frameScale};
@@ -134,7 +135,7 @@ void FocusDecoration::mark(const Ref<Node>& object, FocusStyle style) {
         placeLike(*frame_, group != nullptr && group->image ? *group->image : *object);
     } else if (style == FocusStyle::cursor) {
         cursor_->isVisible = true;
-        cursor_->moveTo(object->x, object->y - bounds.height() / 2);
+        cursor_->moveTo(object->x, object->y - object->contentHeight() / 2);
     }
 }
 

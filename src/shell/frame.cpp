@@ -79,6 +79,9 @@ std::string Frame::generatePlay(const std::vector<int>& activities) {
 void Frame::nextView(const std::string& current, const std::vector<int>& activities,
                      const std::string& previous) {
     addBackground(followingBackground())->x += screenWidth;
+    for (const Ref<Image>& bubble : bgBalloon_) {
+        bubble->toFront(); // Or the new background would cut them off.
+    }
     const std::string target = chooseNext(current, activities, previous);
     Func::cancelAllTransitions(game_.global.tranBalloon);
     pauseMenu.close();

@@ -144,6 +144,12 @@ TEST_F(Styles, ZoomPulsesInsideOneFrameAndRestsForTheTap) {
     EXPECT_FALSE(play.shows(frame));
 }
 
+TEST_F(Styles, TheFrameSurroundsItsObjectOnABoardThatIsAspectCorrected) {
+    board->yScale = 0.8;
+    handOver({.typeView = FocusStyle::zoom});
+    EXPECT_NEAR(play.drawn(frame).at(0).screenBounds().height() / tile(1)->contentHeight(), 1.1, 0.01);
+}
+
 TEST_F(Styles, Zoom2PulsesOnThroughATapUntilNothingIsLeftToChoose) {
     moveOn(FocusStyle::zoom2);
     EXPECT_FALSE(play.shows(frame));
