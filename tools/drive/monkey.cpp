@@ -43,7 +43,7 @@ private:
             Habit{&Monkey::slap, isTv ? 15 : 60, 6},
             Habit{&Monkey::scribble, isTv ? 15 : 60, 4},
             Habit{&Monkey::useRemote, isTv ? 100 : 30, 30},
-            Habit{&Monkey::useMenu, 35, 6},
+            Habit{&Monkey::useMenu, 40, 10},
             Habit{&Monkey::useController, 50, 15},
             Habit{&Monkey::plugController, 50, 1},
             Habit{&Monkey::plugStranger, 10, 1},

@@ -27,6 +27,10 @@ double alphaOf(const Node* node) {
     return node == nullptr ? 1 : (node->isVisible ? node->alpha * alphaOf(node->parent()) : 0);
 }
 
+bool isPartOfTappable(const Node* node) {
+    return node != nullptr && (node->touch || isPartOfTappable(node->parent()));
+}
+
 /// A frame or an outline, which is the last of the focused object's siblings.
 bool hasFrame(const Node& focused) {
     const Ref<Node>& mark = focused.parent()->children().back();
@@ -34,9 +38,12 @@ bool hasFrame(const Node& focused) {
            mark->contentBounds().overlaps(focused.contentBounds());
 }
 
-std::string placeOf(const Node& node) {
-    const Point centre = node.contentBounds().centre();
-    return fmt::format("the thing at {:.0f}, {:.0f}", centre.x, centre.y);
+Point placeOf(const Node& node) {
+    return node.contentBounds().centre();
+}
+
+bool isFar(Point one, Point other) {
+    return std::hypot(one.x - other.x, one.y - other.y) > widestSway;
 }
 
 } // namespace
@@ -101,20 +108,18 @@ void Referee::solveAndCheck() {
 Referee::Sights Referee::watch(Driver& driver) {
     Sights sights;
     for (const Ref<Node>& node : everythingIn(driver.game.engine.scenes.current()->view)) {
-        if (node->touch) {
-            sights.push_back(
-                {.node = node, .from = node->contentBounds().centre(), .leastArea = areaOf(*node)});
+        if (isPartOfTappable(node.get())) {
+            sights.push_back({.node = node, .from = placeOf(*node), .leastArea = areaOf(*node)});
         }
     }
     for (int glances = 0; glances < glanceCount; ++glances) {
         driver.wait(glance);
         for (Sight& sight : sights) {
-            const Point way = sight.node->contentBounds().centre() - sight.from;
-            sight.isAdrift |= !sight.node || std::hypot(way.x, way.y) > widestSway;
+            sight.isAdrift |= !sight.node || isFar(placeOf(*sight.node), sight.from);
             sight.leastArea = std::min(sight.leastArea, areaOf(*sight.node));
             sight.area = std::max(sight.area, areaOf(*sight.node));
             sight.alpha = std::max(sight.alpha, alphaOf(sight.node.get()));
-            sight.isReachable = sight.isReachable || driver.reach(sight.node);
+            sight.isReachable = sight.isReachable || (sight.node->touch && driver.reach(sight.node));
         }
     }
     return sights;
@@ -136,8 +141,10 @@ void Referee::learnFrom(Driver& twin) {
 
 bool Referee::isWaiting() const {
     const Game& game = driver_.game;
-    return game.global.autoPlay && driver_.isInputOpen() && !game.engine.alerts.isOpen() &&
-           !game.gbView.pauseMenu.isShow() && !game.gbView.dropDownMenu.showMenu;
+    const bool isForTheChild = game.global.autoPlay || scene_ == game.global.scene("home");
+    return isForTheChild && driver_.isInputOpen() && !game.engine.alerts.isOpen() &&
+           game.grConfirm.arr_result.empty() && !game.gbView.pauseMenu.isShow() &&
+           !game.gbView.dropDownMenu.showMenu;
 }
 
 bool Referee::inspect() {
@@ -155,7 +162,7 @@ bool Referee::inspect() {
         return false;
     }
     const Game& game = driver_.game;
-    require(game.global.autoTimerId.isRunning(), "the idle timer doesn't run");
+    checkFrame();
     require(std::ranges::any_of(sights, &Sight::isReachable), "nothing can be tapped");
     compareWithTwin(sights);
     if (game.global.isTv()) {
@@ -165,14 +172,29 @@ bool Referee::inspect() {
     return true;
 }
 
+void Referee::checkFrame() {
+    const Game& game = driver_.game;
+    const auto shows = [](const Ref<Node>& node) { return node && node->isShowing(); };
+    const bool isActivity = game.global.autoNext != nullptr;
+    const DropDownMenu& menu = game.gbView.dropDownMenu;
+    require(game.global.autoTimerId.isRunning() == (game.global.autoPlay != nullptr),
+            "the idle timer is amiss");
+    require(shows(game.gbView.title) == isActivity, "the title is amiss");
+    require(shows(game.Wavora.MPause) == isActivity, "the mascot is amiss");
+    require(shows(menu.menu) == (isActivity && game.global.platformName != "tvos") && !shows(menu.grMenu),
+            "the menu is amiss");
+}
+
 void Referee::compareWithTwin(const Sights& sights) {
     for (const Sight& meant : untouched_) {
         const auto seen = std::ranges::find(sights, meant.node, &Sight::node);
-        if (seen != sights.end() && meant.isReachable) {
-            const std::string thing = placeOf(*seen->node);
+        if (seen != sights.end() && meant.alpha > 0) {
+            const std::string thing = fmt::format("the thing at {:.0f}, {:.0f}", meant.from.x, meant.from.y);
+            require(leastAreaShare * seen->area <= meant.area, thing + " has swollen");
             require(seen->area >= leastAreaShare * meant.area, thing + " is part-sized");
             require(seen->alpha >= leastAlphaShare * meant.alpha, thing + " is faded");
-            require(seen->isReachable, thing + " is out of reach");
+            require(seen->isReachable || !meant.isReachable, thing + " is out of reach");
+            require(!isFar(seen->from, meant.from), thing + " has strayed");
         }
     }
 }

@@ -17,7 +17,7 @@ public:
 
     /// Fails if anything has gone wrong so far.
     void check() const;
-    /// Lets an activity come to rest and looks at it. False when there was nothing to look at, since
+    /// Lets a screen come to rest and looks at it. False when there was nothing to look at, since
     /// the screen is on its way out or something lies over it.
     bool inspect();
     /// Has the screen solved, which has to count an activity that wasn't on its way out.
@@ -38,6 +38,7 @@ private:
 
     static Sights watch(Driver& driver);
     bool isWaiting() const;
+    void checkFrame();
     void compareWithTwin(const Sights& sights);
     void checkFocus(const Sights& sights);
     void onEntering();
