@@ -97,11 +97,12 @@ void Referee::check() const {
 
 void Referee::solveAndCheck() {
     const Global& global = driver_.game.global;
-    const bool mustCount = global.autoNext && !global.isVisitEnding && !driver_.game.engine.scenes.isChanging();
+    // On TV the rising bubbles' demonstration, which may be just about to start, is a skip.
+    const bool mustCount = global.autoNext && !global.isVisitEnding && scene_ != "script.tvos.play11";
     const int count = global.countScreen;
     const std::string scene = scene_;
     solve(driver_);
-    require(!mustCount || global.countScreen == count + 1, scene + " was solved but not counted,");
+    require(!mustCount || global.countScreen == count + 1, scene + " was solved but not counted, as was seen");
     check();
 }
 
@@ -190,8 +191,9 @@ void Referee::compareWithTwin(const Sights& sights) {
         const auto seen = std::ranges::find(sights, meant.node, &Sight::node);
         if (seen != sights.end() && meant.alpha > 0) {
             const std::string thing = fmt::format("the thing at {:.0f}, {:.0f}", meant.from.x, meant.from.y);
-            require(leastAreaShare * seen->area <= meant.area, thing + " has swollen");
-            require(seen->area >= leastAreaShare * meant.area, thing + " is part-sized");
+            const double share = seen->area / meant.area;
+            require(share >= leastAreaShare, fmt::format("{} is part-sized ({:.2f})", thing, share));
+            require(1 / share >= leastAreaShare, fmt::format("{} has swollen ({:.2f})", thing, share));
             require(seen->alpha >= leastAlphaShare * meant.alpha, thing + " is faded");
             require(seen->isReachable || !meant.isReachable, thing + " is out of reach");
             require(!isFar(seen->from, meant.from), thing + " has strayed");
