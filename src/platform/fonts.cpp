@@ -32,7 +32,7 @@ Metrics metricsOf(const TextStyle& style) {
         return {.em = style.size};
     }
     // The longest titles ask for the smallest sizes, which are lifted as far as those titles still fit.
-    const double em = 7 + 0.62 * style.size;
+    const double em = 3.5 + 0.7 * style.size;
     return {.em = em,
             .lineHeight = 1.08, // Tight, to keep a title clear of the board below it.
             .baselineBelowCentre = 0.28,

@@ -81,7 +81,7 @@ private:
         bubble.balloon->alpha = 0;
         const auto numeral = viewgame->addImage(numeralPicture(count_), 0.4);
         func.ScalseObj(numeral);
-        numeral->moveTo(bubble.group->position());
+        numeral->moveTo(Func::getRealXY(bubble.balloon));
         return numeral;
     }
 
