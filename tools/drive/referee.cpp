@@ -17,6 +17,8 @@ constexpr double widestSway = 40;
 constexpr double leastAreaShare = 0.8;
 constexpr double leastAlphaShare = 0.9;
 constexpr double leastPulse = 1.05;
+constexpr double leastFrameFit = 0.85; ///< Of the width of what it marks.
+constexpr double mostFrameFit = 1.35;
 
 double areaOf(const Node& node) {
     const Affine scale = node.toScreen();
@@ -31,11 +33,15 @@ bool isPartOfTappable(const Node* node) {
     return node != nullptr && (node->touch || isPartOfTappable(node->parent()));
 }
 
-/// A frame or an outline, which is the last of the focused object's siblings.
-bool hasFrame(const Node& focused) {
-    const Ref<Node>& mark = focused.parent()->children().back();
-    return mark.get() != &focused && mark->isShowing() &&
-           mark->contentBounds().overlaps(focused.contentBounds());
+/// The frame or the outline, which is the last of the focused object's siblings, if its style has one.
+std::optional<Box> frameOf(const Node& focused) {
+    const auto* mark = dynamic_cast<const Shape*>(focused.parent()->children().back().get());
+    const std::optional<Look> look = mark != nullptr && mark->isShowing() ? mark->look() : std::nullopt;
+    const auto* picture = look ? std::get_if<PictureLook>(&*look) : nullptr;
+    const auto* rect = look ? std::get_if<RectLook>(&*look) : nullptr;
+    const bool isFrame = (picture != nullptr && picture->picture->path.starts_with("control/")) ||
+                         (rect != nullptr && rect->fill == Colour::clear());
+    return isFrame ? std::optional(mark->contentBounds()) : std::nullopt;
 }
 
 Point placeOf(const Node& node) {
@@ -205,8 +211,13 @@ void Referee::checkFocus(const Sights& sights) {
     const auto seen = std::ranges::find(sights, driver_.game.presetControls.focused(), &Sight::node);
     if (seen == sights.end() || !seen->node || seen->alpha <= 0) {
         require(false, "nothing tappable has the focus");
+    } else if (const std::optional<Box> frame = frameOf(*seen->node)) {
+        const double fit = frame->width() / seen->node->contentWidth();
+        require(fit > leastFrameFit && fit < mostFrameFit,
+                fmt::format("the focus mark doesn't fit ({:.2f})", fit));
+        require(!isFar(frame->centre(), placeOf(*seen->node)), "the focus mark lies elsewhere");
     } else {
-        require(seen->area > leastPulse * seen->leastArea || hasFrame(*seen->node), "the focus has no mark");
+        require(seen->area > leastPulse * seen->leastArea, "the focus has no mark");
     }
 }
 
