@@ -127,7 +127,10 @@ void FocusDecoration::mark(const Ref<Node>& object, FocusStyle style) {
     const Box bounds = object->bounds(object->toParent()).value_or(Box{});
     if (style == FocusStyle::zoom) {
         frame_ = object->parent()->addImage("control/view_choice2.png");
-        frame_->size = {bounds.width() * frameScale, bounds.height() * frameScale};
+        // An object that a step has left swollen is about to pulse back, and the frame would stay too large.
+        const double peak = rest(object).xScale * pulseScale;
+        const double scale = frameScale * (object->xScale > peak && peak > 0 ? peak / object->xScale : 1);
+        frame_->size = {bounds.width() * scale, bounds.height() * scale};
         placeLike(*frame_, *object);
     } else if (style == FocusStyle::border) {
         frame_ = object->parent()->addRect({bounds.width(), bounds.height()}, outline);

@@ -177,6 +177,7 @@ private:
                      .thought = thought.holder,
                      .bgLetter = thought.voc()},
                     nameClip(subject, itemName));
+            presetControls.noteRest(face.voc()); // A mouse can swell it before the focus is handed over.
         }
         placeBoard(screenCentre.x, of(values_.boardRise));
     }
