@@ -27,6 +27,8 @@ constexpr std::array questions{Question{"left", "Move left"}, Question{"right", 
                                Question{"fire", "Select"},    Question{"start", "Menu"},
                                Question{"play", "Play voice"}};
 
+constexpr std::size_t answersToPlay = 5; ///< The four directions and "fire".
+
 constexpr Colour barColour = Colour::bytes(0, 145, 234, 0.9);
 constexpr Colour labelColour = Colour::bytes(25, 118, 210, 0.9);
 constexpr Colour valueColour = Colour::bytes(41, 98, 255, 0.9);
@@ -37,6 +39,7 @@ constexpr double rowHeight = 48;
 constexpr double textMargin = 10;
 constexpr Millis capturePause = 300ms;
 constexpr Millis messageTime = 1500ms;
+constexpr Millis longestWaitForAnswer = 90s;
 
 /// What is printed on the device's key, in brackets; empty when that isn't known.
 std::string hintFor(const std::string& deviceName, const std::string& code) {
@@ -103,8 +106,8 @@ protected:
     std::vector<Subscription> listeners;
 };
 
-/// Each answer goes straight into the device's preset. If the device is unplugged half-way the answers
-/// are taken back, so that it is never left with a preset that can't play.
+/// Each answer goes straight into the device's preset. If the device is unplugged half-way, or a question
+/// stays unanswered, the answers are taken back, so that it is never left with a preset that can't play.
 class SetupControls final : public DeviceScene {
 public:
     SetupControls(Engine& owner, PresetControls& module, std::string home)
@@ -203,6 +206,7 @@ private:
     void ask() {
         if (!isAllAnswered()) {
             rows_.at(answered_).box->style.fill = askingColour;
+            unanswered_ = after(longestWaitForAnswer, [this] { giveUp(); });
         }
     }
 
@@ -240,6 +244,7 @@ private:
             refusal_ = start(refuse());
             return;
         }
+        unanswered_.cancel();
         preset_->codes[questions.at(answered_).action] = code;
         const auto& [box, value] = rows_.at(answered_++);
         box->style.fill = capturedColour;
@@ -259,13 +264,26 @@ private:
         }
         hasDevice_ = false;
         if (!isAllAnswered()) {
-            *preset_ = before_;
-        }
-        if (preset_->codes.empty()) {
-            presetControls.controls.erase(deviceId_); // Plugged in again, it leads here again.
+            takeAnswersBack();
         }
         if (!engine.scenes.isChanging()) {
             leave();
+        }
+    }
+
+    /// A joystick may have too few buttons for all the rows. A new one that can move and select plays with
+    /// that.
+    void giveUp() {
+        if (answered_ < answersToPlay || !before_.codes.empty()) {
+            takeAnswersBack();
+        }
+        leave();
+    }
+
+    void takeAnswersBack() {
+        *preset_ = before_;
+        if (preset_->codes.empty()) {
+            presetControls.controls.erase(deviceId_); // Its next press leads here again.
         }
     }
 
@@ -284,6 +302,7 @@ private:
     std::size_t answered_ = 0;
     Action pause_; ///< After an answer, so that one push of the stick doesn't answer twice.
     Action refusal_;
+    Action unanswered_;
 };
 
 class DevicePicker final : public DeviceScene {

@@ -135,6 +135,23 @@ TEST(Setup, AFinishedPresetSurvivesUnpluggingAndOtherPlugsChangeNothing) {
     EXPECT_EQ(play.game.presetControls.controls.at(oldStick.descriptor)->codes.size(), 7);
 }
 
+TEST(Setup, AJoystickWithTooFewButtonsDoesNotHoldTheGameAndPlaysIfItCanSelect) {
+    Play play(Build::tv);
+    for (const int rowCount : {4, 5}) {
+        openSetup(play, oldStick);
+        play.wait(60s);
+        answer(play, oldStick, rowCount);
+        play.wait(89s);
+        press(play, oldStick, "button0");
+        EXPECT_EQ(askedRows(play), std::vector{rowCount + 1});
+        play.wait(1s + setupSlideTime);
+        ASSERT_EQ(play.sceneName(), home);
+    }
+    press(play, oldStick, "button4");
+    play.wait(200ms);
+    EXPECT_THAT(play.sceneName(), testing::StartsWith("script.tvos.play"));
+}
+
 TEST(Setup, AFireInTheSameInstantDoesNotReachTheSceneThatIsLeft) {
     Play play(Build::tv);
     play.gotoScene("script.tvos.achivement");
