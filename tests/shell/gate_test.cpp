@@ -78,5 +78,31 @@ TEST_F(GateTest, BackForgetsTheActionAtAnyMoment) {
     EXPECT_EQ(passes, 1);
 }
 
+TEST_F(GateTest, ClosingBringsTheFrameBackOnceItHasFaded) {
+    play.tapPicture("module/mConfirm/bt_back");
+    play.wait(1s);
+    play.enter(1);
+    const Frame& frame = play.game.gbView;
+    const Mascot& mascot = play.game.Wavora;
+    const std::vector<Ref<Node>> parts{frame.dropDownMenu.grMenu, frame.dropDownMenu.menu, frame.title};
+    open();
+    play.wait(1s);
+    EXPECT_EQ(mascot.MSwim->alpha, 0);
+    for (const Ref<Node>& part : parts) {
+        part->alpha = 0;
+    }
+    mascot.MPause->isVisible = false;
+
+    gate.hideConfirm();
+    play.wait(799ms);
+    EXPECT_EQ(mascot.MSwim->alpha, 1);
+    EXPECT_FALSE(mascot.MPause->isVisible);
+    play.wait(2ms);
+    EXPECT_TRUE(mascot.MPause->isVisible);
+    for (const Ref<Node>& part : parts) {
+        EXPECT_EQ(part->alpha, 1);
+    }
+}
+
 } // namespace
 } // namespace wavora
