@@ -9,7 +9,7 @@ playing_packages=(
     python3 python3-pil python3-numpy librsvg2-bin fonts-sil-andika
     flite sox libsox-fmt-mp3 abcmidi fluidsynth fluidr3mono-gm-soundfont
     # running
-    libgl1-mesa-dri ca-certificates
+    libgl1-mesa-dri ca-certificates xdg-utils
 )
 
 checking_packages=(

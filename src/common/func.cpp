@@ -124,6 +124,13 @@ Task swayForEver(Ref<Node> object, Point by, Millis leg) {
     }
 }
 
+bool isDeeperThan(const nlohmann::json& value, int levels) {
+    const auto isTooDeep = [levels](const auto& member) {
+        return levels == 0 || isDeeperThan(member, levels - 1);
+    };
+    return value.is_structured() && std::any_of(value.begin(), value.end(), isTooDeep);
+}
+
 } // namespace
 
 void Func::ScalseObj(const Ref<Node>& object) const {
@@ -189,13 +196,9 @@ bool Func::isVowel(const Names& vowels, std::string_view letter) {
 nlohmann::json decodeJson(const std::string& text) {
     // Copying or writing a value takes stack for each level, so endless nesting counts as malformed.
     constexpr int deepest = 64;
-    bool isTooDeep = false;
-    const auto keep = [&isTooDeep](int depth, nlohmann::json::parse_event_t, const nlohmann::json&) {
-        isTooDeep = isTooDeep || depth > deepest;
-        return !isTooDeep;
-    };
-    nlohmann::json value = nlohmann::json::parse(text, keep, false);
-    if (value.is_discarded() || isTooDeep) {
+    // The parser's own callback could tell, but with one it takes quadratic time over a long list.
+    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    if (value.is_discarded() || isDeeperThan(value, deepest)) {
         return nullptr;
     }
     return value;

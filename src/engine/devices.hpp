@@ -38,8 +38,8 @@ class Graphics {
 public:
     virtual ~Graphics() = default;
 
-    /// A packaged picture or, given an absolute path, any picture file, at one unit a pixel.
-    /// Null when it can't be loaded.
+    /// A packaged picture or, given an absolute path, a PNG or JPEG file, at one unit a pixel.
+    /// Null when it can't be loaded, or such a file is unreasonably large.
     virtual std::shared_ptr<const Picture> loadPicture(const std::string& path) = 0;
     /// The box that one line of text takes, in content units.
     virtual Size measureText(const std::string& text, const TextStyle& style) = 0;

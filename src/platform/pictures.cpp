@@ -1,7 +1,9 @@
 #include "platform/pictures.hpp"
 
+#include "engine/files.hpp"
 #include "platform/fonts.hpp"
 #include "platform/picture_file.hpp"
+#include "platform/picture_header.hpp"
 
 #include <SDL_image.h>
 #include <fstream>
@@ -24,7 +26,13 @@ std::map<std::string, Size> readSizes(const std::string& file) {
     return sizes;
 }
 
+/// It may come from anyone, and a few bytes can claim gigabytes of pixels, so its header is asked first.
 std::shared_ptr<PictureFile> loadForeign(const std::string& file) {
+    constexpr double longestSide = 2048;
+    const auto claimed = declaredSize(Folder("/").read(file).value_or(""));
+    if (!claimed || std::max(claimed->width, claimed->height) > longestSide) {
+        return nullptr;
+    }
     auto picture = std::make_shared<PictureFile>(file);
     const Texture* texture = picture->texture();
     if (texture == nullptr) {

@@ -17,8 +17,13 @@ struct CacheList {
     bool hasTypes; ///< Otherwise every entry is an app.
 
     json::array_t entriesOf(const json& record) const {
-        return record.contains(key) && record[key].is_array() ? record[key].get<json::array_t>()
-                                                              : json::array_t{};
+        constexpr std::size_t most = 100; // Each costs a download, a save and a picture in memory.
+        if (!record.contains(key) || !record[key].is_array()) {
+            return {};
+        }
+        auto entries = record[key].get<json::array_t>();
+        entries.resize(std::min(entries.size(), most));
+        return entries;
     }
 };
 
@@ -75,8 +80,8 @@ CatalogueCache loadCatalogueCache(const Game& game) {
 void mMoreAppsLoadServer::init() {
     const auto cache = std::make_shared<json>(loadRecord(game_, cacheFile));
     const auto onResponse = [this, cache](const HttpResponse& response) {
-        const json answer = decodeJson(response.body);
-        if (!response.isSuccess() || !answer.is_object()) {
+        const json answer = decodeAnswer(response);
+        if (!answer.is_object()) {
             game_.engine.log("MoreApps - Get update - Network error! " + std::to_string(response.status));
             return;
         }

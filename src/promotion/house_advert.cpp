@@ -20,6 +20,7 @@ constexpr Point newerPictureCentre{100, 60};
 constexpr Colour captionInk = Colour::bytes(0x33, 0x25, 0x4d);
 constexpr Millis pollPeriod = 200ms;
 constexpr int mostPolls = 10;
+constexpr std::size_t longestCaption = 500; ///< In bytes: well past the screen's edge, but still one texture.
 
 bool hasVersion(const json& record) {
     return record.contains("version") && record["version"].is_number();
@@ -85,7 +86,7 @@ Ref<Image> AdvertBox::addPicture(const json& record) {
 }
 
 void AdvertBox::setCaption(Point bottomLeft) {
-    content_->setText(textOf(stored_, "content"));
+    content_->setText(textOf(stored_, "content").substr(0, longestCaption));
     content_->moveTo(bottomLeft);
 }
 
@@ -101,8 +102,8 @@ void AdvertBox::getUpdate() {
 
 void AdvertBox::onAnswer(const HttpResponse& response) {
     const Engine& engine = game_.engine;
-    const json offered = decodeJson(response.body);
-    if (!response.isSuccess() || !hasVersion(offered)) {
+    const json offered = decodeAnswer(response);
+    if (!hasVersion(offered)) {
         engine.log("Ads - Get update - Network error! " + std::to_string(response.status));
         loadComplete = true;
         return;

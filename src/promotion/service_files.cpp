@@ -10,6 +10,11 @@ namespace wavora {
 
 using nlohmann::json;
 
+json decodeAnswer(const HttpResponse& response) {
+    constexpr std::size_t longest = std::size_t{256} << 10; // It is decoded and saved between two frames.
+    return response.isSuccess() && response.body.size() <= longest ? decodeJson(response.body) : json();
+}
+
 json loadRecord(const Game& game, const std::string& fileName) {
     const auto text = game.engine.documents.read(fileName);
     if (!text) {

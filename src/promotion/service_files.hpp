@@ -12,6 +12,10 @@
 namespace wavora {
 
 class Game;
+struct HttpResponse;
+
+/// Null unless the request has succeeded with JSON of a sensible length.
+nlohmann::json decodeAnswer(const HttpResponse& response);
 
 /// An empty object when the file is missing, which is logged, or holds anything but an object.
 nlohmann::json loadRecord(const Game& game, const std::string& fileName);

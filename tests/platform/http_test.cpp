@@ -2,8 +2,12 @@
 
 #include "platform/curl_http.hpp"
 #include "platform/desktop_launcher.hpp"
+#include "platform/texture.hpp"
+#include "promotion/catalogue_cache.hpp"
+#include "promotion/house_advert.hpp"
 #include "support/play.hpp"
 
+#include <SDL_image.h>
 #include <httplib.h>
 
 #include <filesystem>
@@ -124,6 +128,98 @@ TEST_F(CurlHttpTest, ASelfSignedCertificateIsRefused) {
     EXPECT_TRUE(fetch("https://" + impostor.host).isError);
 }
 
+/// A game with the real client, whose services are the files of a folder on the server.
+class ServicesTest : public CurlHttpTest {
+protected:
+    ServicesTest() { server.set_mount_point("/serverapis", served.path()); }
+
+    GameOptions options() {
+        GameOptions options = machine.gameOptions();
+        options.config.services = {base, base, base};
+        return options;
+    }
+
+    void serve(const std::string& service, const std::string& file, const std::string& content) const {
+        ASSERT_TRUE(Folder(served.path() + '/' + service).save(file, content));
+    }
+
+    static std::string picture(int width, int height, bool isJpeg = false) {
+        const TemporaryDirectory directory;
+        const std::string file = directory.path() + "/picture";
+        const Surface pixels = makeSurface(width, height);
+        EXPECT_EQ(
+            isJpeg ? IMG_SaveJPG(pixels.get(), file.c_str(), 50) : IMG_SavePNG(pixels.get(), file.c_str()), 0);
+        return Folder(directory.path()).read("picture").value_or("");
+    }
+
+    bool runUntil(const std::function<bool()>& condition) {
+        return eventually([&] { return http.deliver(), condition(); });
+    }
+
+    TemporaryDirectory served;
+    int downloadsEnded = 0;
+    HeadlessMachine machine{{.onLog = [this](std::string_view line) {
+        downloadsEnded += line.starts_with("Download ads image") ? 1 : 0;
+    }}};
+    CurlHttp http;
+    Game game{{machine.pictures, machine.speaker, machine, machine, http, machine.launcher}, options()};
+};
+
+TEST_F(ServicesTest, TheUpdaterKeepsOnlyWhatComesWithARealPictureOfASensibleSize) {
+    const std::map<std::string, std::string> pictures{{"a #1?.png", picture(205, 100)},
+                                                      {"b.jpg", picture(2048, 100, true)},
+                                                      {"wide.png", picture(2049, 1)},
+                                                      {"tall.jpg", picture(1, 2049, true)},
+                                                      {"cut.png", picture(205, 100).substr(0, 40)},
+                                                      {"drawn.png", R"(<svg width="3000" height="3000"/>)"}};
+    nlohmann::json ads{{{"image", "absent.png"}}, {{"image", "../ads.txt"}}};
+    for (const auto& [name, content] : pictures) {
+        serve("moreapps", name, content);
+        ads.push_back({{"image", name}});
+    }
+    serve("moreapps", "update.php", nlohmann::json{{"ads", ads}}.dump());
+
+    mMoreAppsLoadServer updater(game);
+    updater.init();
+    ASSERT_TRUE(runUntil([&] { return downloadsEnded == std::ssize(pictures) + 1; }));
+    using testing::Field;
+    EXPECT_THAT(loadCatalogueCache(game).ads,
+                testing::UnorderedElementsAre(Field(&CacheEntry::image, "moreapps_ads_a #1?.png"),
+                                              Field(&CacheEntry::image, "moreapps_ads_b.jpg")));
+    EXPECT_FALSE(game.engine.documents.contains("moreapps_ads_wide.png"));
+
+    // A flood of entries is cut short.
+    ads = nlohmann::json::array_t(5000, {{"image", "b.jpg"}});
+    serve("moreapps", "update.php", nlohmann::json{{"ads", ads}}.dump());
+    updater.init();
+    ASSERT_TRUE(runUntil([&] { return loadCatalogueCache(game).ads.size() > 2; }));
+    EXPECT_EQ(loadCatalogueCache(game).ads.size(), 100);
+}
+
+TEST_F(ServicesTest, TheHouseAdvertFetchesASpriteAndTheNextBoxPlaysItWithoutTheService) {
+    serve("ads", "fish.png", picture(204, 204));
+    const nlohmann::json advert{
+        {"version", 1}, {"image", "fish.png"}, {"type", "sprite"}, {"content", std::string(100'000, 'W')}};
+    serve("ads", "update.php", advert.dump());
+
+    for (const Point centre : {Point{100, 60}, Point{61, 61}}) {
+        const auto box = mAds::init(game, *game.engine.stage.top, {"Wavora"});
+        ASSERT_TRUE(runUntil([&] { return box->loadComplete; }));
+        box->showAds();
+        for (const Point frame : {Point{0, 0}, Point{102, 0}, Point{0, 102}, Point{102, 102}, Point{0, 0}}) {
+            DrawList list;
+            game.engine.stage.draw(list);
+            ASSERT_EQ(list.items.size(), 4) << "the background, the picture, the caption and the button";
+            EXPECT_EQ(list.items[1].screenBounds().centre(), centre);
+            EXPECT_EQ(std::get<PictureLook>(list.items[1].look).source.centre(), (frame + Point{51, 51}));
+            EXPECT_LE(std::get<TextLook>(list.items[2].look).text->size(), 500);
+            game.engine.clock.advance(501ms);
+        }
+        box.remove();
+        server.stop();
+    }
+}
+
 TEST(DesktopLauncher, HandsOverAddressesUntouchedAndKnowsWhatIsInstalled) {
     const TemporaryDirectory home;
     const Folder folder(home.path());
@@ -133,10 +229,14 @@ TEST(DesktopLauncher, HandsOverAddressesUntouchedAndKnowsWhatIsInstalled) {
                 applications.save("mimeinfo.cache", "[MIME Cache]\nx-scheme-handler/tumbly=a.desktop;\n"
                                                     "x-scheme-handler/file=a.desktop;\n"));
     std::filesystem::permissions(folder.path("xdg-open"), std::filesystem::perms::owner_all);
-    setenv("PATH", (home.path() + ':' + std::getenv("PATH")).c_str(), 1);
     setenv("XDG_DATA_HOME", home.path().c_str(), 1);
 
     DesktopLauncher launcher;
+    const std::string usualPath = std::getenv("PATH");
+    setenv("PATH", applications.path("").c_str(), 1);
+    EXPECT_FALSE(launcher.openURL("https://a.test")) << "there is no opener";
+    setenv("PATH", (home.path() + ':' + usualPath).c_str(), 1);
+
     EXPECT_TRUE(launcher.isInstalled("org.example.tumbly"));
     EXPECT_FALSE(launcher.isInstalled("org.example.beadle"));
     for (const char* url : {"beadle://", "file:///etc/hostname", "tumbly", "--help", ""}) {
