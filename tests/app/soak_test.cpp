@@ -2,6 +2,7 @@
 
 #include "drive/referee.hpp"
 #include "drive/soak.hpp"
+#include "shell/scene_names.hpp"
 #include "support/play.hpp"
 
 namespace wavora {
@@ -46,6 +47,14 @@ TEST_P(Mashing, GivesTheSameTraceAtAnyFrameRate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, Mashing, testing::Range<std::size_t>(0, shareCount));
+
+TEST(MashedCatalogue, IsLeftAlsoFromUnderTheGate) {
+    Tally tally;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        mashAndSolve({"ios", touchCatalogueSceneName}, {.seed = seed}, 1, tally);
+    }
+    EXPECT_GT(tally.solved["the gate"], 0);
+}
 
 class LongAfternoon : public testing::TestWithParam<Build> {};
 
