@@ -85,6 +85,24 @@ void frameWork(benchmark::State& state, const char* platformName) {
 BENCHMARK_CAPTURE(frameWork, touch, "linux")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(frameWork, tv, "tvos")->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// The game's own part of a scene change: leaving the home, building the scene and listing what to draw.
+void sceneBuilding(benchmark::State& state, const char* platformName) {
+    Worst worst;
+    for ([[maybe_unused]] auto turn : state) {
+        for (const std::string& scene : scenesOf(Driver({.platformName = platformName}).game)) {
+            Driver driver({.platformName = platformName});
+            const auto change = [&] {
+                driver.gotoScene(scene);
+                benchmark::DoNotOptimize(driver.drawList());
+            };
+            worst.note(processorTimeOf(change), scene);
+        }
+    }
+    worst.report(state);
+}
+BENCHMARK_CAPTURE(sceneBuilding, touch, "linux")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sceneBuilding, tv, "tvos")->Iterations(1)->Unit(benchmark::kMillisecond);
+
 /// How much longer than a usual one the longest frame is while an activity opens. That takes in building
 /// it, any wait for a picture, uploading textures and drawing letters.
 Millis delayOfOpening(Desktop& desktop, Game& game, int activity) {

@@ -84,8 +84,9 @@ void SceneManager::retire() {
     leaving_->view->isVisible = false;
     leaving_->didHide();
     leaving_->cancelAll();
-    // The timer is the scene's last owner. Even with no delay it outlasts the scene's own call that led here.
     if (const auto delay = leaving_->removalDelay()) {
+        leaving_->view->removeChildren(); // Never seen again, and the new scene's pictures need the room.
+        // The timer is the scene's last owner. Even with no delay it outlasts the call that led here.
         pending_.add(stage_.clock.after(*delay, [scene = leaving_] { scene->cancelAll(); }));
     }
 }

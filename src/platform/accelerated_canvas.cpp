@@ -1,6 +1,7 @@
 #include "platform/accelerated_canvas.hpp"
 
 #include <array>
+#include <utility>
 
 namespace wavora {
 
@@ -71,6 +72,10 @@ bool AcceleratedCanvas::canUse(SDL_Renderer& renderer) {
 }
 
 void AcceleratedCanvas::clear() {
+    if (!std::exchange(isLayerInUse_, false)) {
+        layer_.reset(); // As large as the screen, and few scenes need it.
+        layerArea_ = {};
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_);
@@ -85,6 +90,7 @@ void AcceleratedCanvas::draw(const Quad& quad) {
 }
 
 void AcceleratedCanvas::beginMasked(const Quad& mask) {
+    isLayerInUse_ = true;
     if (const SDL_Rect screen = area(); screen.w != layerArea_.w || screen.h != layerArea_.h) {
         layerArea_ = screen;
         layer_.reset(SDL_CreateTexture(renderer_, pixelFormat, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h));

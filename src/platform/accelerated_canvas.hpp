@@ -23,6 +23,7 @@ private:
 
     Owned<SDL_Texture, SDL_DestroyTexture> layer_;
     SDL_Rect layerArea_{};
+    bool isLayerInUse_ = false;
 };
 
 } // namespace wavora

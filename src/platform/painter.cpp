@@ -11,7 +11,7 @@ namespace wavora {
 namespace {
 
 constexpr long framesKeptUnused = 60;
-constexpr double smallTextPixels = 64;
+constexpr double smallTextPixels = 40;
 
 /// How many pixels long a unit is, along the object's own two axes.
 Size scaleOf(const Affine& toPixels) {

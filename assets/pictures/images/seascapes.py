@@ -369,6 +369,7 @@ def seascape(place, index=0, surface=SURFACE, depths=DEPTHS, sand=SAND):
         )
         + grit(index)
         + floor,
+        scale=5 / 6,  # Soft drawings, of which two are in memory at a time: 1600 pixels across are plenty.
     )
 
 
