@@ -275,6 +275,15 @@ TEST(ShellRun, AShellOutOfTurnIsWrongAndCanBeTappedAgain) {
         EXPECT_THAT(step(play, pieces(play).at(0)), SizeIs(1));
         EXPECT_THAT(places(play), ElementsAre(shells[2]));
         EXPECT_TRUE(build == Build::touch || play.game.presetControls.focused() == shells[2]);
+
+        // The run is read back from the left once its last symbol is home.
+        const auto before = [&](int by) {
+            return "alphabet/" + std::string(1, static_cast<char>(third.back() - by));
+        };
+        const Names last = step(play, shells[2]);
+        ASSERT_THAT(last, SizeIs(testing::Ge(5)));
+        EXPECT_THAT(std::span(last).first(5),
+                    ElementsAre(third, before(2), before(1), third, StartsWith("true/")));
     }
 }
 
@@ -315,7 +324,11 @@ TEST(ColourSlots, TheRightmostLoosePieceWaitsAndEachIsNamedByItsColour) {
         expectWaiting(2, 2);
         EXPECT_THAT(step(play, pieces(play).at(0)), ElementsAre(nameOf(slots[2])));
         expectWaiting(0, 0);
-        EXPECT_THAT(step(play, slots[0]), testing::IsSupersetOf({nameOf(slots[1]), nameOf(slots[2])}));
+        // Filled in the order 2, 3, 1, the row is still read back from the left.
+        const Names last = step(play, slots[0]);
+        ASSERT_THAT(last, SizeIs(testing::Ge(5)));
+        EXPECT_THAT(std::span(last).first(5), ElementsAre(nameOf(slots[0]), nameOf(slots[0]), nameOf(slots[1]),
+                                                          nameOf(slots[2]), StartsWith("true/")));
     }
 }
 
