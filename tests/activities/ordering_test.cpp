@@ -359,6 +359,30 @@ TEST(MemoryCards, AMismatchCoversBothCardsAndThePairEndsTheScreen) {
     }
 }
 
+TEST(MemoryCards, ACardOpensAfterAPauseAndAMismatchCoversUpOnlyAfterTheRetry) {
+    for (const Build build : builds) {
+        SCOPED_TRACE(describe(13, build));
+        Play play(build);
+        enterAndLook(play, 13);
+        const Targets crabs = play.targets();
+        play.trace.clear();
+        play.choose(crabs.at(0));
+        play.ready();
+        play.choose(crabs.at(1)); // Crabs 1 and 2 never match.
+        play.ready();
+
+        const std::vector<Heard> clips = heard(play);
+        ASSERT_THAT(clips, SizeIs(5));
+        EXPECT_TIME(clips[1].start, clips[0].end() + 500ms);
+        EXPECT_TIME(clips[3].start, clips[2].end() + 500ms);
+        EXPECT_TIME(clips[4].start, clips[3].end() + 300ms);
+        EXPECT_TIME(play.now(), clips[4].end());
+        EXPECT_THAT(play.targets(), ElementsAre(crabs[2])) << "while the covers close";
+        play.wait(200ms);
+        EXPECT_EQ(play.targets(), crabs);
+    }
+}
+
 // Bubbles.
 
 TEST(BubbleSlots, NumbersFillTheirOwnGapsInAnyOrderAndAreReadBack) {
