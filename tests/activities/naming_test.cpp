@@ -37,37 +37,45 @@ struct Timing {
     bool plusName;      ///< ...with the last name's length on top.
     bool cheers;        ///< By the time of the praise, after taps.
     double gap;         ///< Of the demonstration.
-    double shownPraise; ///< From the end of its schedule.
+    double shownCheer;  ///< From the end of its schedule...
+    double shownPraise; ///< ...and likewise.
 };
 
 // clang-format off
 constexpr std::array timings{
-    Timing{ 1, Build::touch, popLength(1000),      300, false, true,  800, 200},
-    Timing{ 2, Build::tv,    popLength(1000),      500, false, true,  800, 300},
-    Timing{ 5, Build::touch, popLength(300),       500, false, true,  800, 200},
-    Timing{ 5, Build::tv,    popLength(300),       500, false, true,  800, 200},
-    Timing{ 8, Build::touch, 200,                  100, true,  true,  500, 300},
-    Timing{ 8, Build::tv,    200,                  500, false, true,  800, 100},
-    Timing{12, Build::touch, 0,                    500, false, true,  500, 200},
-    Timing{12, Build::tv,    0,                    500, false, true,  500, 200},
-    Timing{23, Build::touch, 300,                   -5, true,  true,  600, 100},
-    Timing{24, Build::touch, 300,                  -10, true,  true,  500, 100},
-    Timing{24, Build::tv,    200,                  500, false, true,  600, 100},
-    Timing{27, Build::touch, 300,                  500, false, true,  800, 300},
-    Timing{27, Build::tv,    300,                  500, false, true,  800, 300},
+    Timing{ 1, Build::touch, popLength(1000),      300, false, true,  800, -300, 200},
+    Timing{ 2, Build::tv,    popLength(1000),      500, false, true,  800,    0, 300},
+    Timing{ 5, Build::touch, popLength(300),       500, false, true,  800, -400, 200},
+    Timing{ 5, Build::tv,    popLength(300),       500, false, true,  800,    0, 200},
+    Timing{ 8, Build::touch, 200,                  100, true,  true,  500, -500, 300},
+    Timing{ 8, Build::tv,    200,                  500, false, true,  800, -500, 100},
+    Timing{12, Build::touch, 0,                    500, false, true,  500, -100, 200},
+    Timing{12, Build::tv,    0,                    500, false, true,  500, -300, 200},
+    Timing{23, Build::touch, 300,                   -5, true,  true,  600, -300, 100},
+    Timing{24, Build::touch, 300,                  -10, true,  true,  500, -300, 100},
+    Timing{24, Build::tv,    200,                  500, false, true,  600, -300, 100},
+    Timing{27, Build::touch, 300,                  500, false, true,  800,    0, 300},
+    Timing{27, Build::tv,    300,                  500, false, true,  800,    0, 300},
     // A square's step counts from the start of its name, which makes up for the name's length.
-    Timing{32, Build::touch, 200 + popLength(400),   0, false, true,  500, 300},
-    Timing{32, Build::tv,    200 + popLength(400),   0, false, true,  500, 300},
-    Timing{41, Build::touch, 0,                    200, true,  true,  800, 100},
-    Timing{41, Build::tv,    0,                    700, false, true,  500, 100},
-    Timing{43, Build::touch, 0,                    100, true,  false, 800, 100},
-    Timing{43, Build::tv,    0,                    500, false, true,  600, 200},
-    Timing{46, Build::tv,    0,                    700, false, true,  800, 100},
-    Timing{54, Build::touch, popLength(500),       500, false, true,  500, 300},
-    Timing{55, Build::tv,    popLength(500),       500, false, true,  800, 200},
-    Timing{57, Build::touch, popLength(500),       500, false, true,  800, 300},
-    Timing{58, Build::tv,    popLength(500),       500, false, true,  800, 100},
-    Timing{61, Build::tv,    popLength(500),       500, false, true,  600, 200},
+    Timing{32, Build::touch, 200 + popLength(400),   0, false, true,  500,    0, 300},
+    Timing{32, Build::tv,    200 + popLength(400),   0, false, true,  500,    0, 300},
+    Timing{41, Build::touch, 0,                    200, true,  true,  800, -300, 100},
+    Timing{41, Build::tv,    0,                    700, false, true,  500, -300, 100},
+    Timing{43, Build::touch, 0,                    100, true,  false, 800, -300, 100},
+    Timing{42, Build::touch, 0,                    200, true,  false, 800, -300, 100},
+    Timing{42, Build::tv,    0,                    700, false, true,  600, -300, 100},
+    Timing{43, Build::tv,    0,                    500, false, true,  600, -300, 200},
+    Timing{44, Build::touch, 0,                    100, true,  false, 800, -100, 100},
+    Timing{44, Build::tv,    0,                    500, false, true,  600, -100, 200},
+    Timing{45, Build::touch, 0,                    100, true,  false, 800, -100, 100},
+    Timing{45, Build::tv,    0,                    500, false, true,  800, -100, 100},
+    Timing{46, Build::touch, 0,                    100, true,  false, 800, -100, 100},
+    Timing{46, Build::tv,    0,                    700, false, true,  800, -100, 100},
+    Timing{54, Build::touch, popLength(500),       500, false, true,  500, -300, 300},
+    Timing{55, Build::tv,    popLength(500),       500, false, true,  800, -300, 200},
+    Timing{57, Build::touch, popLength(500),       500, false, true,  800, -300, 300},
+    Timing{58, Build::tv,    popLength(500),       500, false, true,  800, -300, 100},
+    Timing{61, Build::tv,    popLength(500),       500, false, true,  600, -300, 200},
 };
 // clang-format on
 
@@ -102,6 +110,8 @@ TEST(Naming, DemonstratesWhatIsLeftOnSchedule) {
         play.trace.clear();
         Millis due = play.now() + (row.build == Build::tv ? 700ms : 600ms);
         play.autoplay();
+        play.waitUntil([&play] { return play.game.Wavora.MRight->isVisible; }, "the mascot cheers");
+        const Millis cheer = play.now();
         play.waitForNextScene();
 
         EXPECT_TIME(play.startOf("click1"), due);
@@ -109,6 +119,7 @@ TEST(Naming, DemonstratesWhatIsLeftOnSchedule) {
         for (const TraceEvent& name : namings(play)) {
             due += Millis(name.value + row.gap);
         }
+        EXPECT_TIME(cheer, due + Millis(row.shownCheer));
         EXPECT_TIME(play.startOf("true/"), due + Millis(row.shownPraise));
     }
 }
