@@ -130,7 +130,7 @@ std::string whatShows(const Play& play, const Box& item) {
     for (const DrawItem& drawn : play.drawList().items) {
         const std::string path = picturePath(drawn);
         const auto* square = std::get_if<RectLook>(&drawn.look);
-        if (!item.contains(drawn.screenBounds().centre()) || (square != nullptr && square->strokeWidth > 0)) {
+        if (!item.contains(drawn.screenBounds().centre()) || (square != nullptr && square->fill.alpha == 0)) {
             continue;
         }
         if (square != nullptr || path.starts_with("images/color/")) {

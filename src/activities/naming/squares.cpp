@@ -24,6 +24,8 @@ constexpr TapEachValues timing{
 constexpr int squareCount = 4;
 constexpr double side = 105;
 constexpr PerBuild<double> pitch{side, 1.1 * side}; ///< From one square's centre to the next.
+/// The outline that says "tap me", and keeps a white square apart from the wood.
+constexpr Colour ink = Colour::bytes(0x33, 0x25, 0x4d);
 
 class Squares final : public NameEach {
 public:
@@ -37,7 +39,9 @@ private:
         for (const std::string& item : draw(squareCount)) {
             const bool isRight = squares_.size() % 2 == 1;
             const bool isLower = squares_.size() >= 2;
-            const auto square = viewgame->addRect({side, side}, {.fill = tintOf(global, item)});
+            const auto square = viewgame->addRect(
+                {side, side},
+                {.fill = tintOf(global, item), .stroke = ink, .strokeWidth = 2.5, .cornerRadius = 6});
             square->moveTo(first + Point{isRight ? of(pitch) : 0, isLower ? of(pitch) : 0});
             square->alpha = 0;
             squares_.push_back(square);
