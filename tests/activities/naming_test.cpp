@@ -18,6 +18,20 @@ void playOne(Play& play) {
     play.ready();
 }
 
+bool isPraising(const Play& play) {
+    return play.clips().back().starts_with("true/");
+}
+
+/// Taps one item after the other, each when the last one's step is over, until the praise begins.
+void tapToPraise(Play& play) {
+    while (play.targets().size() > 1) {
+        playOne(play);
+        play.wait(1s);
+    }
+    play.choose(play.targets().at(0));
+    play.waitUntil([&play] { return isPraising(play); }, "the praise starts");
+}
+
 /// The clips that have named items, with their lengths.
 std::vector<TraceEvent> namings(const Play& play) {
     std::vector<TraceEvent> events = play.clipEvents();
@@ -85,12 +99,7 @@ TEST(Naming, PraisesOnTimeAfterTheLastTap) {
         Play play(row.build);
         play.enter(row.activity);
         play.wait(1s);
-        while (play.targets().size() > 1) {
-            playOne(play);
-            play.wait(1s);
-        }
-        play.choose(play.targets().at(0));
-        play.waitUntil([&play] { return play.clips().back().starts_with("true/"); }, "the praise starts");
+        tapToPraise(play);
 
         const TraceEvent last = namings(play).back();
         EXPECT_TIME(play.startOf("true/") - endOf(last),
@@ -121,6 +130,41 @@ TEST(Naming, DemonstratesWhatIsLeftOnSchedule) {
         }
         EXPECT_TIME(cheer, due + Millis(row.shownCheer));
         EXPECT_TIME(play.startOf("true/"), due + Millis(row.shownPraise));
+    }
+}
+
+// After the child's last tap some boards go as the praise begins; a demonstrated one always waits for its end.
+TEST(Naming, TheBoardLeavesAsThePraiseBeginsOrOnceItEnds) {
+    struct Case {
+        int activity;
+        const char* board; ///< A picture that goes with it.
+        bool goesAtOnce;   ///< After taps.
+    };
+    for (const Case& row : {Case{5, "images/vat/cucda", false}, Case{12, "images/vat/banggo2", false},
+                            Case{23, "images/vat/gocda", true}, Case{32, "images/vat/banggo2", true},
+                            Case{41, "images/vat/sodong", true}}) {
+        for (const Build build : builds) {
+            for (const bool isDemonstrated : {false, true}) {
+                SCOPED_TRACE(screenLabel(row.activity, build) + (isDemonstrated ? ", demonstrated" : ""));
+                Play play(build);
+                play.enter(row.activity);
+                play.wait(1s);
+                if (isDemonstrated) {
+                    play.autoplay();
+                    play.waitUntil([&play] { return isPraising(play); }, "the praise starts");
+                } else {
+                    tapToPraise(play);
+                }
+                const auto isGoing = [&play, &row] {
+                    const std::vector<DrawItem> board = play.drawn(row.board);
+                    return board.empty() || board.front().tint.alpha < 1;
+                };
+                play.wait(100ms);
+                EXPECT_EQ(isGoing(), row.goesAtOnce && !isDemonstrated);
+                play.wait(Millis(play.clipEvents().back().value));
+                EXPECT_TRUE(isGoing());
+            }
+        }
     }
 }
 
