@@ -293,6 +293,23 @@ TEST(Naming, TheFocusLeavesAShellOnceItsPictureHasGone) {
     }
 }
 
+// Shells 42 to 46 wait for the picture to have gone, above.
+TEST(Naming, TheFocusMovesOnByTheTimeInputOpensAndADemonstrationStartsAtTheFirst) {
+    for (const int activity : {5, 12, 23, 24, 32, 54, 55}) {
+        SCOPED_TRACE(activity);
+        Play play(Build::tv);
+        play.enter(activity);
+        play.wait(1s);
+        const std::vector<Ref<Node>> items = play.targets();
+        play.choose(items.at(1));
+        play.ready();
+        EXPECT_TRUE(play.game.presetControls.focused() == items.at(2));
+        play.autoplay();
+        play.wait(150ms);
+        EXPECT_TRUE(play.game.presetControls.focused() == items.at(0));
+    }
+}
+
 TEST(Naming, EachNumberTakesTheLastOnesPlaceOnTheStarfish) {
     Play play;
     play.enter(8);
