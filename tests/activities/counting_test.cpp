@@ -110,6 +110,31 @@ TEST_P(Counting, EachTapShowsAndSaysTheCountAndADemonstrationCarriesItOn) {
     }
 }
 
+TEST_P(Counting, EachPoppedBubbleShowsAndSaysTheCountSoFarUntilTheTenthEndsTheScreen) {
+    play.enter(11);
+    for (std::size_t count = 1; count <= 10; ++count) {
+        if (isTv) {
+            chooseOne(play);
+        } else { // A bubble popped as it comes in shows its count below the edge.
+            const auto inView = [this] {
+                for (const Ref<Node>& bubble : play.targets()) {
+                    if (screenBox.contains(bubble->contentBounds().centre())) {
+                        return bubble;
+                    }
+                }
+                return Ref<Node>{};
+            };
+            play.waitUntil([&] { return play.isInputOpen() && inView(); }, "a bubble is in view");
+            play.choose(inView());
+        }
+        waitUntilSaid(play, "number/", count);
+        EXPECT_THAT(stems(play.drawn(numerals)), ElementsAre(std::to_string(count)));
+    }
+    play.waitForNextScene();
+    EXPECT_EQ(said(play, "number/"), countTo(10));
+    EXPECT_EQ(play.global.countScreen, 1);
+}
+
 TEST_P(Counting, ABigNumberIsCountedOutWithThatManyThings) {
     for (const auto& [activity, numbers] : {std::pair{4, 11U}, {56, 9U}}) {
         forEveryDraw(activity, numbers, [this, hasPictures = activity == 4] {
@@ -330,6 +355,28 @@ TEST_P(Counting, StepsAndPraiseComeOnTime) {
 
 INSTANTIATE_TEST_SUITE_P(Builds, Counting, testing::Values(Build::touch, Build::tv),
                          [](const auto& named) { return named.param == Build::tv ? "tv" : "touch"; });
+
+/// The remote walks the amounts in one row and their numerals in the row below.
+TEST(Amounts, OnTvUpAndDownMoveBetweenTheTwoPartsOfOneColumnAndNoFurther) {
+    for (const int activity : {34, 40}) {
+        SCOPED_TRACE("play" + std::to_string(activity));
+        Play play(Build::tv);
+        play.enter(activity);
+        const auto focused = [&play] { return play.game.presetControls.focused(); };
+        play.waitUntil([&] { return static_cast<bool>(focused()); }, "the focus is handed over");
+        const Ref<Node> amount = focused();
+
+        play.key("down");
+        const Ref<Node> numeral = focused();
+        EXPECT_NEAR(numeral->contentBounds().centre().x, amount->contentBounds().centre().x, 1);
+        EXPECT_GT(numeral->contentBounds().top, amount->contentBounds().centre().y);
+        play.key("down");
+        EXPECT_EQ(focused(), numeral);
+        play.key("up");
+        play.key("up");
+        EXPECT_EQ(focused(), amount);
+    }
+}
 
 TEST(RisingBubbles, ADemonstrationPopsTheRestOfTheTenAndNoneThatHasBurstAlready) {
     Play play(Build::touch);
