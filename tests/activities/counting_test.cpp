@@ -394,6 +394,20 @@ TEST(RisingBubbles, ADemonstrationPopsTheRestOfTheTenAndNoneThatHasBurstAlready)
     EXPECT_EQ(said(play, "number/"), countTo(10));
 }
 
+TEST(RisingBubbles, OnTvNoNewBubbleTakesTheFocusWhileThePauseMenuIsOpen) {
+    Play play(Build::tv);
+    play.enter(11);
+    const auto focused = [&play] { return play.game.presetControls.focused(); };
+    play.waitUntil([&] { return static_cast<bool>(focused()); }, "a bubble takes the focus");
+    const Ref<Node> bubble = focused();
+
+    play.key("start");
+    ASSERT_TRUE(play.game.gbView.pauseMenu.isShow());
+    play.wait(5s); // Two more bubbles come meanwhile.
+    play.key("start");
+    EXPECT_TRUE(focused() == bubble);
+}
+
 TEST(RisingBubbles, TheIdleTimeStandsStillBehindAPauseMenuOpenedBeforeTheFirstBubble) {
     Play play(Build::tv);
     play.enter(11);
