@@ -90,6 +90,54 @@ TEST(Colors, ACreatureTappedAsItPopsInStaysGone) {
     }
 }
 
+// Halfway through its 300 ms the board's exit has gone 25 of its 50 units.
+TEST(Colors, AFinishedBoardLeavesItsOwnWayAtItsOwnTime) {
+    struct Case {
+        int number;
+        bool isDemonstrated;
+        const char* board;   ///< Its picture.
+        Point away;          ///< Where 150 ms of its exit take it.
+        bool goesWithPraise; ///< Otherwise when the praise ends.
+    };
+    constexpr Point right{25, 0};
+    constexpr Point down{0, 25};
+    constexpr Point up{0, -25};
+    for (const Case& row :
+         {Case{10, false, "images/vat/bang5", right, false}, Case{10, true, "images/vat/bang5", down, false},
+          Case{30, false, "images/vat/banggo1", up, false}, Case{30, true, "images/vat/banggo1", up, false},
+          Case{38, false, "images/vat/tambanggo_2", down, true},
+          Case{38, true, "images/vat/tambanggo_2", down, false}}) {
+        for (const Build build : {touch, tv}) {
+            SCOPED_TRACE(screenLabel(row.number, build) + (row.isDemonstrated ? ", demonstrated" : ""));
+            Play play(build);
+            play.enter(row.number);
+            play.wait(1s); // The plank's focus comes as its creatures have popped in.
+            if (row.isDemonstrated) {
+                play.autoplay();
+            }
+            while (play.isInputOpen()) {
+                wordFor(play, play.targets().at(0));
+            }
+            play.waitUntil([&play] { return play.clips().back().starts_with("true/"); }, "the praise starts");
+            const auto place = [&play, &row] { return play.drawn(row.board).at(0).screenBounds().centre(); };
+            const Point still = place();
+            const auto expectAt = [&](Point expected) {
+                const Point shown = place();
+                EXPECT_NEAR(shown.x, expected.x, 0.01);
+                EXPECT_NEAR(shown.y, expected.y, 0.01);
+            };
+
+            play.wait(150ms);
+            expectAt(row.goesWithPraise ? still + row.away : still);
+            if (!row.goesWithPraise) {
+                const Millis praiseEnds = play.startOf("true/") + play.duration(play.clips().back());
+                play.wait(praiseEnds + 150ms - play.now());
+                expectAt(still + row.away);
+            }
+        }
+    }
+}
+
 TEST(Colors, ThePictureWearsOnlyTheColourOfTheLastBucket) {
     for (const Build build : {touch, tv}) {
         Play play(build);

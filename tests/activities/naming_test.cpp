@@ -1,6 +1,7 @@
 // What the naming boards have of their own. The play-through test covers what all activities share.
 
 #include "support/play.hpp"
+#include "support/step_times.hpp"
 
 #include <array>
 #include <set>
@@ -323,6 +324,43 @@ TEST(Naming, EachNumberTakesTheLastOnesPlaceOnTheStarfish) {
         EXPECT_NEAR(landed.x, starfish.centre().x, 0.01);
         EXPECT_NEAR(landed.y, starfish.centre().y - 24, 0.01);
         EXPECT_EQ(play.drawn("images/vat/concua").size(), crabs);
+    }
+}
+
+// The two crabs stay raised until the praise is over, and then they are gone at once; the starfish
+// sinks away with its number only then.
+TEST(Naming, TheNumberBoardsClearUpAfterThePraise) {
+    for (const Build build : builds) {
+        for (const int activity : {27, 8}) {
+            SCOPED_TRACE(screenLabel(activity, build));
+            const char* kept = activity == 27 ? "images/vat/cuabang" : "images/vat/saobien";
+            Play play(build);
+            play.enter(activity);
+            play.wait(2s);
+            const auto tops = [&play, kept] {
+                std::vector<double> edges;
+                for (const DrawItem& item : play.drawn(kept)) {
+                    edges.push_back(item.screenBounds().top);
+                }
+                return edges;
+            };
+            const std::vector<double> atRest = tops();
+            while (play.isInputOpen()) {
+                wordFor(play, play.targets().at(0));
+            }
+            std::vector<double> raised = atRest;
+            if (activity == 27) {
+                std::ranges::for_each(raised, [](double& top) { top -= 100; });
+            }
+            EXPECT_THAT(tops(), testing::Pointwise(testing::DoubleNear(0.01), raised));
+
+            play.wait(play.startOf("true/") + play.duration(play.clips().back()) + 150ms - play.now());
+            if (activity == 27) {
+                EXPECT_THAT(tops(), testing::IsEmpty());
+            } else {
+                EXPECT_NEAR(tops().at(0), atRest.at(0) + 25, 0.01) << "halfway down";
+            }
+        }
     }
 }
 
