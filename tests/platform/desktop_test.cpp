@@ -1,3 +1,5 @@
+#include "app/startup.hpp"
+#include "drive/driver.hpp"
 #include "engine/engine.hpp"
 #include "platform/curl_network.hpp"
 #include "platform/desktop.hpp"
@@ -76,6 +78,37 @@ TEST(Desktop, WithoutASoundDeviceItSaysSoOnceAndKeepsThePace) {
     desktop.runFrame(engine, 2ms);
     EXPECT_FALSE(playing.isRunning());
     EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+}
+
+/// A tap is heard as soon as the finger lifts, not a frame or a decoding later.
+TEST(Desktop, ATapsClickSoundsFromTheFrameOfTheRelease) {
+    Desktop desktop{unseenWindow("dummy")};
+    const TemporaryDirectory documents;
+    Game game(desktop.devices(),
+              {.engine = {.assetsDirectory = builtAssets(), .documentsDirectory = documents.path()}});
+    startUp(game);
+    game.global.isTouch = true; // As the home leaves it.
+    game.engine.scenes.gotoScene("script.mobi.play1");
+    for (int frame = 0; frame < 1000 && game.global.isTouch; ++frame) {
+        desktop.runFrame(game.engine, 50ms);
+    }
+    ASSERT_FALSE(game.global.isTouch) << "input never opened";
+    Mix_HaltChannel(-1); // The question may still be heard, as the device plays in real time.
+
+    const Point centre = Driver::targetsIn(game.engine.scenes.current()->view).at(0)->contentBounds().centre();
+    const Size window = desktop.devices().graphics.screenPixels();
+    const auto mouse = [&](Uint32 type) {
+        SDL_Event event{.button = {.type = type,
+                                   .button = SDL_BUTTON_LEFT,
+                                   .x = static_cast<Sint32>(centre.x * window.width / screenWidth),
+                                   .y = static_cast<Sint32>(centre.y * window.height / screenHeight)}};
+        SDL_PushEvent(&event);
+        desktop.runFrame(game.engine, 16ms);
+    };
+    mouse(SDL_MOUSEBUTTONDOWN);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    mouse(SDL_MOUSEBUTTONUP);
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 TEST(FramePacer, KeepsSixtyASecondAndNeverCatchesUpOnAStall) {
