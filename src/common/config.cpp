@@ -31,8 +31,10 @@ void read(const json& from, Config::Probe& probe) {
     read(from, "host", probe.host);
     read(from, "port", probe.port);
     probe.timeout = Millis(from.value("timeoutMs", probe.timeout.count()));
-    if (probe.port < 1 || probe.port > 65535 || probe.timeout <= 0ms) {
-        throw std::out_of_range("the probe needs a port from 1 to 65535 and a time above 0");
+    // The game waits for the probe, so a longer one would only look like a hang.
+    constexpr Millis longest = 10s;
+    if (probe.port < 1 || probe.port > 65535 || !(probe.timeout > 0ms && probe.timeout <= longest)) {
+        throw std::out_of_range("the probe needs a port from 1 to 65535 and a time above 0 and up to 10 s");
     }
 }
 

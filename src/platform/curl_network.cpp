@@ -2,13 +2,14 @@
 
 #include "platform/sdl.hpp"
 
+#include <cmath>
 #include <curl/curl.h>
 
 namespace wavora {
 
 bool CurlNetwork::canConnect(const std::string& host, int port, Millis timeout) {
-    // To libcurl a timeout of 0 means none at all.
-    const auto milliseconds = static_cast<long>(timeout.count());
+    // To libcurl a timeout of 0 means none at all, so a fraction of a millisecond is rounded up.
+    const auto milliseconds = static_cast<long>(std::ceil(timeout.count()));
     if (host.empty() || milliseconds <= 0) {
         return false;
     }

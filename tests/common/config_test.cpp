@@ -25,7 +25,9 @@ TEST(Config, AFileChangesOnlyWhatItNames) {
 TEST(Config, MalformedAndUnsafeSettingsAreRefused) {
     for (const char* text : {"[]", R"({"banner": 1})", R"({"links": {"website": "file:///etc"}})",
                              R"({"tvCatalogue": {"story": [{}]}})", R"({"tvCatalogue": {"story": "a"}})",
-                             R"({"tvCatalogue": {"story": [{"image": "a.png", "scheme": "file"}]}})"}) {
+                             R"({"tvCatalogue": {"story": [{"image": "a.png", "scheme": "file"}]}})",
+                             R"({"probe": {"timeoutMs": 0}})", R"({"probe": {"timeoutMs": 1e300}})",
+                             R"({"probe": {"port": 70000}})"}) {
         EXPECT_THROW(load(text), std::runtime_error) << text;
     }
 }
