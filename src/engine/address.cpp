@@ -52,6 +52,10 @@ bool isWebAddress(std::string_view text) {
            std::ranges::none_of(rest, [](char c) { return c == ' ' || isControl(c); });
 }
 
+bool isSecureWebAddress(std::string_view text) {
+    return isWebAddress(text) && lowerCase(text).starts_with("https://");
+}
+
 bool isAppScheme(std::string_view text) {
     return isWord(text, "+-.") && std::ranges::count(localSchemes, lowerCase(text)) == 0;
 }

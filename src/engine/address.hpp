@@ -11,6 +11,8 @@ namespace wavora {
 
 /// An http or https address with a host, and with no blank or control character in it.
 bool isWebAddress(std::string_view text);
+/// An https address, however its scheme is written: one that must not be led to plain http.
+bool isSecureWebAddress(std::string_view text);
 /// What may stand before "://" to launch another app: a URI scheme that doesn't reach into this machine.
 bool isAppScheme(std::string_view text);
 /// A reverse-domain name such as "org.example.game".

@@ -41,8 +41,7 @@ struct CurlHttp::Transfer {
     void prepare(CURL* handle) {
         curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR,
-                         url.starts_with("https") ? "https" : "http,https");
+        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, isSecureWebAddress(url) ? "https" : "http,https");
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, mostRedirects);
         curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
