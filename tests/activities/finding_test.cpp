@@ -2,11 +2,14 @@
 #include "support/play.hpp"
 
 #include <array>
+#include <set>
 
 namespace wavora {
 namespace {
 
 using testing::Contains;
+using testing::DoubleNear;
+using testing::Each;
 using testing::ElementsAre;
 using testing::Not;
 using testing::StartsWith;
@@ -269,6 +272,54 @@ TEST(Finding, TheZigzagHasNoWhiteOrBlackAndTheCrabNoWhiteShape) {
             }
         }
     }
+}
+
+// Room for a banner lowers what stands on the ground: the jellyfish, the wooden board and the row that it
+// carries. The thought stays by the mascot's head, and the crab's board never moves.
+TEST(Finding, RoomForTheBannerLowersOnlyWhatStandsOnTheGround) {
+    constexpr double offset = 30;
+    const auto shift = [](const Ref<Node>& low, const Ref<Node>& high) {
+        return low->contentBounds().centre().y - high->contentBounds().centre().y;
+    };
+    std::set<bool> middleRows; // Whether the middle item stands on the wooden board's row.
+    for (const int number : {18, 21, 22, 51}) {
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(screenLabel(number, Build::touch) + ", seed " + std::to_string(seed));
+            DriverOptions options = optionsFor(Build::touch, seed);
+            Seeker without(options);
+            options.isOnline = true;
+            Seeker with(options);
+            for (Seeker* play : {&without, &with}) {
+                play->enter(number);
+                play->wait(2s);
+            }
+            EXPECT_NEAR(with.drawn("images/vat/think").at(0).screenBounds().top,
+                        without.drawn("images/vat/think").at(0).screenBounds().top, 1e-6);
+            EXPECT_NEAR(shift(with.thought(), without.thought()), 0, 1e-6);
+
+            const std::vector<Ref<Node>> items = without.items();
+            std::vector<double> shifts;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                shifts.push_back(shift(with.items().at(i), items[i]));
+            }
+            if (number == 18) {
+                EXPECT_THAT(shifts, Each(DoubleNear(offset, 1e-6)));
+            } else if (number == 51) {
+                EXPECT_THAT(shifts, Each(DoubleNear(0, 1e-6)));
+            } else {
+                EXPECT_NEAR(with.drawn("images/vat/banggo2").at(0).screenBounds().top -
+                                without.drawn("images/vat/banggo2").at(0).screenBounds().top,
+                            offset, 1e-6);
+                // Items 1 and 3 share a row, and item 2 stands on the other.
+                EXPECT_NEAR(shift(items[0], items[2]), 0, 1e-6);
+                EXPECT_GT(std::abs(shift(items[0], items[1])), 50);
+                EXPECT_NEAR(shifts[0], shifts[2], 1e-6);
+                EXPECT_NEAR(shifts[0] + shifts[1], offset, 1e-6);
+                middleRows.insert(shifts[1] > 0);
+            }
+        }
+    }
+    EXPECT_EQ(middleRows.size(), 2U);
 }
 
 struct Timing {
