@@ -15,6 +15,7 @@ using testing::Not;
 using testing::StartsWith;
 
 constexpr Millis popOut{popLength(300)};
+constexpr Millis popIn{popLength(800)};
 constexpr std::array wishes{18, 19, 20, 21, 22};
 constexpr std::array crabs{51, 52, 67, 68, 69};
 
@@ -325,6 +326,7 @@ TEST(Finding, RoomForTheBannerLowersOnlyWhatStandsOnTheGround) {
 struct Timing {
     int number;
     Build build;
+    Millis thought; ///< From the opening of input until the first thought takes a tap.
     Millis retry;   ///< From a wrong verdict.
     Millis reopens; ///< From a right one.
     Millis praise;  ///< From the last.
@@ -336,17 +338,17 @@ struct Timing {
 
 // clang-format off
 constexpr std::array timings{
-    Timing{18, Build::touch, 100ms, 1000ms, 500ms, 500ms, 300ms + 500ms,  800ms},
-    Timing{19, Build::touch, 100ms, 1000ms, 800ms, 500ms, 300ms + 500ms,  800ms},
-    Timing{22, Build::touch, 100ms, 1000ms, 500ms, 500ms, 300ms + 100ms,  800ms},
-    Timing{67, Build::touch, 300ms, 0ms,    800ms, 500ms, popOut + 500ms, 800ms},
-    Timing{69, Build::touch, 300ms, 0ms,    500ms, 500ms, popOut + 500ms, 800ms},
-    Timing{20, Build::tv,    100ms, 1000ms, 500ms, 600ms, 700ms,          800ms},
-    Timing{21, Build::tv,    100ms, 1000ms, 500ms, 600ms, 700ms,          800ms},
-    Timing{51, Build::tv,    300ms, 0ms,    800ms, 600ms, popOut + 100ms, 800ms},
-    Timing{52, Build::tv,    300ms, 0ms,    600ms, 600ms, popOut + 100ms, 800ms},
-    Timing{67, Build::tv,    300ms, 500ms,  700ms, 600ms, popOut + 500ms, 900ms},
-    Timing{68, Build::tv,    300ms, 500ms,  700ms, 600ms, popOut + 500ms, 600ms},
+    Timing{18, Build::touch, 0ms,           100ms, 1000ms, 500ms, 500ms, 300ms + 500ms,  800ms},
+    Timing{19, Build::touch, 0ms,           100ms, 1000ms, 800ms, 500ms, 300ms + 500ms,  800ms},
+    Timing{22, Build::touch, 0ms,           100ms, 1000ms, 500ms, 500ms, 300ms + 100ms,  800ms},
+    Timing{67, Build::touch, 800ms,         300ms, 0ms,    800ms, 500ms, popOut + 500ms, 800ms},
+    Timing{69, Build::touch, 800ms,         300ms, 0ms,    500ms, 500ms, popOut + 500ms, 800ms},
+    Timing{20, Build::tv,    popIn - 100ms, 100ms, 1000ms, 500ms, 600ms, 700ms,          800ms},
+    Timing{21, Build::tv,    0ms,           100ms, 1000ms, 500ms, 600ms, 700ms,          800ms},
+    Timing{51, Build::tv,    800ms,         300ms, 0ms,    800ms, 600ms, popOut + 100ms, 800ms},
+    Timing{52, Build::tv,    800ms,         300ms, 0ms,    600ms, 600ms, popOut + 100ms, 800ms},
+    Timing{67, Build::tv,    800ms,         300ms, 500ms,  700ms, 600ms, popOut + 500ms, 900ms},
+    Timing{68, Build::tv,    800ms,         300ms, 500ms,  700ms, 600ms, popOut + 500ms, 600ms},
 };
 // clang-format on
 
@@ -356,6 +358,9 @@ TEST(Finding, KeepsItsTimes) {
         Seeker play(timing.build);
         const auto verdict = [&play] { return endOf(play.clipEvents().at(1)); };
         play.enter(timing.number);
+        const Millis opened = play.now();
+        play.waitForThought();
+        EXPECT_TIME(play.now() - opened, timing.thought);
         play.wait(2s);
         play.answer(play.item(false));
         EXPECT_TIME(play.startOf("false/") - verdict(), timing.retry);
