@@ -3,6 +3,7 @@
 #include "support/play.hpp"
 
 #include <array>
+#include <set>
 
 namespace wavora {
 namespace {
@@ -140,6 +141,20 @@ TEST_P(PlayThrough, IsSolvedDemonstratedAndSkipped) {
         play.skip();
         play.waitForNextScene();
     });
+}
+
+TEST(Rotation, DrawsFromEveryActivityOfBothBuilds) {
+    std::set<int> numbers;
+    std::ranges::transform(rows, std::inserter(numbers, numbers.end()), &Row::number);
+    ASSERT_EQ(numbers.size(), std::size_t{activityCount});
+    for (const Build build : {Build::touch, Build::tv}) {
+        const Play play(build);
+        EXPECT_EQ(std::set(play.global.sceneName.begin(), play.global.sceneName.end()), numbers);
+        for (const int number : numbers) {
+            EXPECT_TRUE(play.game.engine.scenes.has(play.global.scene("play" + std::to_string(number))))
+                << number;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Activities, PlayThrough,

@@ -45,6 +45,27 @@ public:
         }
     }
 
+    /// From the resume arrow through the whole glyph and up, `stride` units at a move, turning for the
+    /// next point as soon as it is within one stride of this one, as a quick finger cuts the corners.
+    void sweep(double stride) {
+        Point at = resumeArrow();
+        finger(began, at);
+        for (std::size_t point = 0; point < points.size(); ++point) {
+            while (pointDistance(at, onScreen(point)) > stride) {
+                at = stepToward(at, onScreen(point), stride);
+                finger(moved, at);
+            }
+        }
+        finger(ended, at);
+    }
+
+    /// The numerals "1" to "9", then the letters.
+    Names glyphs() const {
+        Names all(global.number.begin() + 1, global.number.end() - 1);
+        all.insert(all.end(), global.alphabet.begin(), global.alphabet.end());
+        return all;
+    }
+
     std::vector<GuidePoint> points;
 
 private:
@@ -53,9 +74,7 @@ private:
 
 TEST(Tracing, EveryGlyphCanBeTracedAndEndsOnWhatItShows) {
     Stone stone;
-    Names glyphs(stone.global.number.begin() + 1, stone.global.number.end() - 1);
-    glyphs.insert(glyphs.end(), stone.global.alphabet.begin(), stone.global.alphabet.end());
-    for (const std::string& glyph : glyphs) {
+    for (const std::string& glyph : stone.glyphs()) {
         SCOPED_TRACE(glyph);
         stone.enterGlyph(glyph);
         std::size_t pictures = 0;
@@ -98,6 +117,18 @@ TEST(Tracing, WorksSlowlyOrSweepingAndCompletesOnlyOnTheLift) {
         stone.finger(ended, {0, 0});
         stone.ready();
         EXPECT_EQ(stone.global.countScreen, 1);
+    }
+}
+
+// Twelve units at a move, at sixty moves a second, is a quick sweep: most glyphs in half a second.
+TEST(Tracing, AQuickSweepNearThePointsTracesEveryGlyph) {
+    Stone stone;
+    for (const std::string& glyph : stone.glyphs()) {
+        SCOPED_TRACE(glyph);
+        stone.enterGlyph(glyph);
+        stone.watchDemonstration();
+        stone.sweep(12);
+        EXPECT_FALSE(stone.isInputOpen()) << "the lift didn't complete it";
     }
 }
 
