@@ -81,8 +81,9 @@ std::string encode(const Controls& controls) {
 class DeviceScene : public Scene {
 public:
     DeviceScene(Engine& owner, PresetControls& module) : Scene(owner), presetControls(module) {
-        const Size pixels = engine.devices.graphics.screenPixels();
-        const double ratio = (pixels.width / screenWidth) / (pixels.height / screenHeight);
+        // Grown in the direction that the screen squeezes, so that it keeps its shape and still fills it.
+        const Point unitsPerPixel = engine.stage.contentScale();
+        const double ratio = unitsPerPixel.x / unitsPerPixel.y;
         const auto background = view->addImage("images/publisher/bg_publisher.png");
         background->moveTo(screenCentre);
         background->xScale = std::max(ratio, 1.0);

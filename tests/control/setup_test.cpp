@@ -208,6 +208,24 @@ TEST(Setup, KeysMashedThroughEverySceneChangeNeverStrandTheGame) {
     EXPECT_GT(play.visit(), 24);
 }
 
+TEST(DevicePicker, ItsBackgroundKeepsItsShapeAndFillsEveryScreen) {
+    for (const Size pixels : {Size{800, 480}, Size{1920, 1080}, Size{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(pixels.width) + "x" + std::to_string(pixels.height));
+        DriverOptions options = optionsFor(Build::tv);
+        options.screenPixels = pixels;
+        Play play(options);
+        play.gotoScene(devicePickerSceneName);
+        play.wait(1s);
+        const std::vector<DrawItem> drawn = play.drawn("images/publisher/bg_publisher");
+        ASSERT_EQ(drawn.size(), 1);
+        const Box box = drawn[0].screenBounds();
+        const double pixelsWide = box.width() * pixels.width / screenWidth;
+        const double pixelsHigh = box.height() * pixels.height / screenHeight;
+        EXPECT_NEAR(pixelsWide / pixelsHigh, screenWidth / screenHeight, 0.01);
+        EXPECT_TRUE(box.contains({0, 0}) && box.contains({screenWidth, screenHeight}));
+    }
+}
+
 TEST(DevicePicker, ChoosesByAnyKeyOrAFirmPush) {
     const std::vector<InputEvent> choices{KeyEvent{KeyPhase::down, "button0", oldStick},
                                           AxisEvent{"x", 0.55, oldStick}, AxisEvent{"y", -1, oldStick}};
