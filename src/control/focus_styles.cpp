@@ -138,8 +138,14 @@ void FocusDecoration::mark(const Ref<Node>& object, FocusStyle style) {
         placeLike(*frame_, group != nullptr && group->image ? *group->image : *object);
     } else if (style == FocusStyle::cursor) {
         cursor_->isVisible = true;
-        cursor_->moveTo(object->x, object->y - object->contentHeight() / 2);
+        cursor_->moveTo(pointAbove(*object));
     }
+}
+
+Point pointAbove(const Node& object, double gap) {
+    const Point place =
+        object.parent() != nullptr ? object.parent()->toScreen()(object.position()) : object.position();
+    return {place.x, place.y - object.contentHeight() / 2 - gap};
 }
 
 void tintMenu(const FocusList& list) {

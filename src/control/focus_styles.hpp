@@ -46,4 +46,8 @@ private:
 /// Tints the focused object of a menu orange and the others white.
 void tintMenu(const FocusList& list);
 
+/// Where a pointer above every scene stands to point at an object, whatever group that lies in: half the
+/// object's height and `gap` more above its place on the screen.
+Point pointAbove(const Node& object, double gap = 0);
+
 } // namespace wavora

@@ -106,7 +106,7 @@ void PresetControls2::redraw(Mark mark) {
     if (mark == Mark::tint && current_) {
         tintMenu(*current_);
     } else if (const Ref<Node> object = focused()) {
-        cursor_->moveTo(object->x, object->y - object->contentHeight() / 2 - cursorGap);
+        cursor_->moveTo(pointAbove(*object, cursorGap));
     }
 }
 

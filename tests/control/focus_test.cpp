@@ -210,10 +210,11 @@ TEST_F(Styles, MoveUpLiftsTheObjectWithItsCompanion) {
 }
 
 TEST_F(Styles, TheCursorStandsOnTheObjectUntilTheListIsDropped) {
+    board->moveTo(30, 40); // The cursor lies above every group, and the object in one of them.
     moveOn(FocusStyle::cursor);
     const Point place = play.drawn("control/cursor.png").at(0).screenBounds().centre();
-    EXPECT_NEAR(place.x, 200, 1e-6);
-    EXPECT_NEAR(place.y, 180, 1e-6);
+    EXPECT_NEAR(place.x, 230, 1e-6);
+    EXPECT_NEAR(place.y, 220, 1e-6);
     controls.removeControls();
     EXPECT_FALSE(play.shows("control/cursor.png"));
 }

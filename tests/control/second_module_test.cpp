@@ -36,6 +36,7 @@ TEST_F(SecondModule, AMenuStopsAtItsEnds) {
 }
 
 TEST_F(SecondModule, AListComesBackFromUnderAMenuWithItsRows) {
+    board->moveTo(-30, 20);
     module.addControls(tiles, 3);
     EXPECT_THAT(walk({"right"}), ElementsAre(1));
     for (int round = 0; round < 2; ++round) {
@@ -44,7 +45,7 @@ TEST_F(SecondModule, AListComesBackFromUnderAMenuWithItsRows) {
         module.recoveryControls();
         EXPECT_THAT(walk({"left", "up", "right", "down", "down"}), ElementsAre(1, 1, 2, 5, 5));
     }
-    EXPECT_EQ(play.drawn("control/view_choice.png").at(0).screenBounds().centre(), (Point{500, 151}));
+    EXPECT_EQ(play.drawn("control/view_choice.png").at(0).screenBounds().centre(), (Point{470, 171}));
     module.recoveryControls();
     EXPECT_FALSE(focused());
 }
