@@ -133,14 +133,21 @@ private:
     Task leaveToPlay() {
         prepareToLeave();
         co_await wait(leaveDelay);
-        startActivity();
+        if (isStillShown()) {
+            startActivity();
+        }
     }
 
     Task leaveForCatalogue() {
         prepareToLeave();
         co_await wait(leaveDelay);
-        openCatalogue();
+        if (isStillShown()) {
+            openCatalogue();
+        }
     }
+
+    /// The settings may have been opened meanwhile, and the home is fading out.
+    bool isStillShown() const { return engine.scenes.currentName() == name; }
 
     Ref<Image> gameName_;
     Ref<Sprite> Mright_;

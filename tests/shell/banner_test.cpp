@@ -50,6 +50,20 @@ TEST(Banner, ShowsOverTheActivitiesAndNeverAtHome) {
     EXPECT_THAT(play.machine.http.asked, SizeIs(1));
 }
 
+TEST(Banner, StaysAwayWhenTheSettingsOpenOverAPendingStart) {
+    Play play(withBanner());
+    play.wait(150ms);
+    deliverBanner(play);
+    play.tapPicture("images/bt_Play_normal");
+    play.tapPicture("images/bt_game/bt_configure");
+    play.wait(5s);
+    EXPECT_EQ(play.sceneName(), "script.app_settings");
+    EXPECT_FALSE(showsBanner(play));
+    play.tapPicture("module/mMoreApps/bt_back");
+    play.wait(5s);
+    EXPECT_FALSE(showsBanner(play));
+}
+
 TEST(Banner, IsRetriedUntilItLoadsAndReplacedOnceItHasBeenTapped) {
     Play play(withBanner());
     play.global.autoTimer = 0ms;
