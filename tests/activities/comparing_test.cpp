@@ -53,6 +53,65 @@ auto countIn(const std::vector<DrawItem>& items, const Box& box) {
         items, [&box](const DrawItem& item) { return box.contains(item.screenBounds().centre()); });
 }
 
+/// What the board does in a moment.
+enum class Motion { stays, sinks, goesLeft, rises, vanishes, isGone };
+
+std::ostream& operator<<(std::ostream& out, Motion motion) {
+    constexpr std::array names{"stays", "sinks", "goes left", "rises", "vanishes", "is gone"};
+    return out << names.at(static_cast<std::size_t>(motion));
+}
+
+/// The group that holds the targets, straight inside the scene.
+Ref<Node> boardOf(const Play& play) {
+    Node* node = play.targets().at(0).get();
+    while (node->parent() != play.game.engine.scenes.current()->view.get()) {
+        node = node->parent();
+    }
+    return Ref<Node>(node->shared_from_this());
+}
+
+/// Watches the board for a sixth of a second.
+Motion motionOf(Play& play, const Ref<Node>& board) {
+    const Point from = board->position();
+    const double alpha = board->alpha;
+    play.wait(150ms);
+    const Point by = board->position() - from;
+    if (alpha == 0) {
+        return Motion::isGone;
+    }
+    if (by.y > 1 || by.y < -1) {
+        return by.y > 0 ? Motion::sinks : Motion::rises;
+    }
+    if (by.x < -1) {
+        return Motion::goesLeft;
+    }
+    return board->alpha == 0 ? Motion::vanishes : Motion::stays;
+}
+
+/// What the board does as the praise starts, and as it ends.
+using Exit = std::pair<Motion, Motion>;
+
+/// Plays the screen by taps or by the demonstration, and watches the board as the praise starts and as
+/// it ends.
+Exit exitOf(Play& play, bool isDemonstrated) {
+    const Ref<Node> board = boardOf(play);
+    play.trace.clear();
+    if (isDemonstrated) {
+        play.autoplay();
+    } else {
+        for (const Ref<Node>& target : play.targets()) {
+            play.wait(500ms); // For the TV's focus to follow.
+            wordFor(play, target);
+        }
+    }
+    play.waitUntil([&play] { return !play.clips().empty() && play.clips().back().starts_with("true/"); },
+                   "the praise starts");
+    const Millis praiseEnds = play.now() + play.duration(play.clips().back());
+    const Motion asPraiseStarts = motionOf(play, board);
+    play.wait(praiseEnds - play.now() - 1ms);
+    return {asPraiseStarts, motionOf(play, board)};
+}
+
 TEST(Comparing, KeepsItsPace) {
     constexpr double poppedSooner = 200 - 200.0 / 3 - 200.0 / 7; // The middle picture pops; the others slide.
     // clang-format off
@@ -166,6 +225,43 @@ TEST(Comparing, WhenTwoWordsOverlapOnlyTheSecondEndsTheScreen) {
     EXPECT_TIME(play.now(), play.startOf(second) + play.duration(second));
     play.waitForNextScene();
     EXPECT_EQ(play.global.countScreen, 1);
+}
+
+TEST(Comparing, TheBoardGoesAsTheScreenEnds) {
+    using enum Motion;
+    constexpr Exit sinksWithPraise{sinks, isGone};
+    constexpr Exit sinksAfterPraise{stays, sinks};
+    struct Case {
+        int number;
+        Exit tapped;
+        Exit demonstrated;
+    };
+    // clang-format off
+    constexpr std::array cases{
+        Case{29, {stays, vanishes}, {stays, vanishes}},
+        Case{33, {stays, stays},    {stays, stays}},
+        Case{35, {stays, stays},    {stays, stays}},
+        Case{36, sinksWithPraise,   sinksAfterPraise},
+        Case{37, sinksWithPraise,   sinksAfterPraise},
+        Case{66, sinksWithPraise,   sinksAfterPraise},
+        Case{39, sinksWithPraise,   sinksAfterPraise},
+        Case{48, sinksWithPraise,   sinksAfterPraise},
+        Case{49, {goesLeft, isGone}, {stays, goesLeft}},
+        Case{65, {goesLeft, isGone}, {rises, isGone}},
+    };
+    // clang-format on
+    for (const Case& expected : cases) {
+        for (const Build build : {touch, tv}) {
+            for (const bool isDemonstrated : {false, true}) {
+                SCOPED_TRACE(screenLabel(expected.number, build) + (isDemonstrated ? ", demonstrated" : ""));
+                Play play(build);
+                play.enter(expected.number);
+                play.wait(1s);
+                EXPECT_EQ(exitOf(play, isDemonstrated),
+                          isDemonstrated ? expected.demonstrated : expected.tapped);
+            }
+        }
+    }
 }
 
 } // namespace
