@@ -66,6 +66,32 @@ TEST(Colors, EveryTapSplashesAndNamesTheColourOfItsCreature) {
     }
 }
 
+// White and black would be lost on the sign and in the picture; the plank's wood shows them.
+TEST(Colors, EachBoardShowsDifferentColoursAndWhiteOrBlackOnlyOnThePlank) {
+    for (const auto& [number, picture, count, mayBeWhiteOrBlack] :
+         {std::tuple{10, "images/vat/", 4, false}, std::tuple{30, "images/vat/thung", 3, false},
+          std::tuple{38, "images/vat/", 6, true}}) {
+        for (const Build build : {touch, tv}) {
+            SCOPED_TRACE(screenLabel(number, build));
+            Play play(build);
+            bool wasWhiteOrBlack = false;
+            for (int visit = 0; visit < 20; ++visit) {
+                play.enter(number);
+                int shown = 0;
+                for (const NamedColour& colour : play.global.color) {
+                    const std::size_t times = play.drawn(picture + colour.name + ".png").size();
+                    EXPECT_LE(times, 1U) << colour.name;
+                    shown += static_cast<int>(times);
+                    wasWhiteOrBlack =
+                        wasWhiteOrBlack || (times > 0 && (colour.name == "white" || colour.name == "black"));
+                }
+                EXPECT_EQ(shown, count);
+            }
+            EXPECT_EQ(wasWhiteOrBlack, mayBeWhiteOrBlack);
+        }
+    }
+}
+
 TEST(Colors, ThePlankPacesItsPraiseByTheLastColourNamedNotByItsSuccessor) {
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
         Play play(touch, seed);
