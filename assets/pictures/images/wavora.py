@@ -320,7 +320,7 @@ def swimming():
         )
 
 
-def icon():
+def icon(scale=1):
     """Her face, looking out of a tile of sea."""
     pose = Pose(neck=(0, 72), tilt=-5, turn=3, mouth="ah", perk=2, brows=3, right=((84, 56), (106, 12)))
     tile = 'x="3" y="3" width="144" height="144" rx="32"'
@@ -332,6 +332,7 @@ def icon():
         '<use href="#bubble" transform="translate(20 116) scale(.11)"/>'
         f'<g transform="translate(74 86) scale(.48)">{figure(pose)}</g></g>'
         f'<rect {tile} fill="none" stroke="{INK}" stroke-width="4"/>',
+        scale,
     )
 
 
@@ -346,3 +347,4 @@ def pictures():
     yield "images/wavora_right.png", sheet(287, 626, frames(cheering), scale=0.5)
     yield "images/wavora_wrong.png", sheet(287, 626, frames(head_shaking), scale=0.35)
     yield "images/_Icon.png", icon()
+    yield "desktop/wavora.png", icon(scale=256 / 360)  # 256 pixels a side, as the desktop's menu asks
