@@ -19,9 +19,10 @@ checking_packages=(
     xvfb xauth xdotool
 )
 
-# Installs those of the named packages that are missing.
+# Installs those of the named packages that are missing, as root: through sudo where there is one, and
+# otherwise through su, which asks for root's password.
 install_packages() {
-    local package installed missing=() as_root=()
+    local package installed missing=() install
     if ! command -v dpkg-query >/dev/null; then
         echo "This isn't Debian, so see that you have what it calls: $*" >&2
         return
@@ -33,8 +34,14 @@ install_packages() {
     ((${#missing[@]} > 0)) || return 0
 
     echo "Installing ${missing[*]}" >&2
-    ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -qq --no-install-recommends "${missing[@]}" >&2
+    local apt='apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "$@"'
+    install=(sh -c "$apt >&2" sh "${missing[@]}")
+    if ((EUID == 0)); then
+        "${install[@]}"
+    elif command -v sudo >/dev/null; then
+        sudo "${install[@]}"
+    else
+        echo "There is no sudo, so su asks for the password of root." >&2
+        su root -c "$(printf '%q ' "${install[@]}")"
+    fi
 }
