@@ -6,7 +6,6 @@
 #include "activities/subject.hpp"
 #include "activities/tap_each.hpp"
 
-#include <array>
 #include <cmath>
 
 namespace wavora {
