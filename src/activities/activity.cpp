@@ -157,6 +157,7 @@ Task Activity::complete(Ending ending, Millis lastClip, Millis endsIn) {
     }
     onPraiseEnded();
     ++global.countScreen;
+    global.isGift = false; // Only a completed screen brings the next gift nearer.
     leave();
 }
 

@@ -22,7 +22,7 @@ struct Global : Content {
     bool isVisitEnding = false; ///< The screen is on its way out, and nothing may lift the lock.
     int countScreen = 0;        ///< Activities completed in this run.
     int countToGift = 10;       ///< Activities for each gift; 0 is never.
-    bool isGift = false;        ///< A gift has just been given.
+    bool isGift = false;        ///< The gift for this `countScreen` has been given, so no skip brings another.
     Millis autoTimer = 35s;     ///< The idle time before a screen demonstrates itself; 0 is never.
     Action autoTimerId;         ///< The running idle timer.
     Callback autoPlay;          ///< The current screen's demonstration; empty when it has none.

@@ -98,7 +98,6 @@ std::string Frame::chooseNext(const std::string& current, std::vector<int> activ
         game_.engine.scenes.variables["cur"] = current;
         return global.ctrlCodeDir + "achivement";
     }
-    global.isGift = false;
     std::erase_if(activities, [&](int number) {
         const std::string name = global.scene("play" + std::to_string(number));
         return name == current || name == previous;

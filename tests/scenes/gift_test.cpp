@@ -136,5 +136,25 @@ TEST(TvGift, FollowsEveryTenthActivityAndLeadsToAnotherOne) {
     EXPECT_THAT(scenes.at(11), testing::Not(testing::AnyOf(scenes.at(8), scenes.at(9))));
 }
 
+TEST(TvGift, SkipsAfterAGiftLeaveTheCountAndBringNoOtherGift) {
+    Play play(Build::tv);
+    play.global.sceneName = {1, 2, 3};
+    const std::string gifts = play.global.scene("achivement");
+    std::vector<int> giftsAt;
+    while (play.global.countScreen <= 20) {
+        const bool isGift = play.sceneName() == gifts;
+        if (isGift) {
+            giftsAt.push_back(play.global.countScreen);
+        }
+        solve(play);
+        for (int skip = 0; isGift && skip < 3; ++skip) {
+            play.skip();
+            play.waitForNextScene();
+            ASSERT_NE(play.sceneName(), gifts) << "a gift for nothing done";
+        }
+    }
+    EXPECT_THAT(giftsAt, ElementsAre(10, 20));
+}
+
 } // namespace
 } // namespace wavora
