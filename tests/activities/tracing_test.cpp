@@ -11,9 +11,11 @@ using testing::StartsWith;
 
 constexpr Colour magenta{1, 0, 1, 1};
 
-/// A tracing screen of the touch build, on the glyph that a test asks for.
+/// A tracing screen, on the glyph that a test asks for.
 class Stone : public Play {
 public:
+    explicit Stone(Build build = Build::touch) : Play(build) {}
+
     /// Enters the activity again and again until that glyph is drawn.
     void enterGlyph(const std::string& glyph) {
         do {
@@ -166,6 +168,54 @@ TEST(Tracing, ALiftWhileTheMenuMovesStillBringsBackTheArrowAndTheIdleTimer) {
     stone.finger(ended, {});
     EXPECT_TRUE(stone.shows(guideArrowPicture));
     EXPECT_TRUE(stone.global.autoTimerId.isRunning());
+}
+
+// The frame slides on for seconds after a skip: nothing of the board may be left hanging in it.
+TEST(Tracing, ASkipTakesThePaintAndTheArrowsAwayWithTheStone) {
+    struct Case {
+        const char* state;
+        Build build;
+        const char* glyph;
+        void (*reach)(Stone&);
+    };
+    const Case cases[] = {
+        {"demonstrating", Build::touch, "4",
+         [](Stone& stone) {
+             stone.tapPicture("trace/stroke");
+             stone.wait(2s);
+         }},
+        {"finger down", Build::touch, "e",
+         [](Stone& stone) {
+             stone.watchDemonstration();
+             stone.drag(0, 3, 10);
+         }},
+        {"lifted", Build::touch, "7",
+         [](Stone& stone) {
+             stone.watchDemonstration();
+             stone.drag(0, 3, 10);
+             stone.finger(ended, {});
+         }},
+        {"waiting", Build::tv, "b", [](Stone&) {}},
+        {"demonstrating", Build::tv, "2",
+         [](Stone& stone) {
+             stone.key("fire");
+             stone.wait(2s);
+         }},
+    };
+    for (const auto& [state, build, glyph, reach] : cases) {
+        SCOPED_TRACE(std::string(state) + (build == Build::tv ? " on TV" : "") + ", " + glyph);
+        Stone stone(build);
+        stone.enterGlyph(glyph);
+        reach(stone);
+        // As the menu does, once input is open: after the demonstration on touch, and on TV, where
+        // input never opens again after a press, too late to skip at all.
+        stone.skip();
+        stone.finger(ended, {}); // A finger that was down lifts only now.
+        stone.waitUntil([&stone] { return !stone.shows("images/vat/cucda"); }, "the stone goes");
+        stone.wait(1s);
+        EXPECT_FALSE(stone.shows("trace/brush"));
+        EXPECT_FALSE(stone.shows(guideArrowPicture));
+    }
 }
 
 TEST(Tracing, OnTvAPressPaintsTheGlyphAndGoesStraightOn) {

@@ -161,12 +161,9 @@ private:
         return countForNumber();
     }
 
-    void emptyBoard() final {
-        std::ranges::for_each(pictures, &Ref<Image>::remove);
-        bg_.remove();
-        stroke.remove();
-        arrow_.remove();
-    }
+    // Everything goes with the stone at once: paint or an arrow left behind would hang in the water
+    // while the frame slides on.
+    void emptyBoard() final { viewgame->removeChildren(); }
 
     const std::vector<GuidePoint> points_;
     Ref<Image> bg_;         ///< The stone.
