@@ -10,6 +10,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 constexpr auto numerals = "images/number/";
 
@@ -394,18 +395,42 @@ TEST(RisingBubbles, ADemonstrationPopsTheRestOfTheTenAndNoneThatHasBurstAlready)
     EXPECT_EQ(said(play, "number/"), countTo(10));
 }
 
-TEST(RisingBubbles, OnTvNoNewBubbleTakesTheFocusWhileThePauseMenuIsOpen) {
-    Play play(Build::tv);
-    play.enter(11);
-    const auto focused = [&play] { return play.game.presetControls.focused(); };
-    play.waitUntil([&] { return static_cast<bool>(focused()); }, "a bubble takes the focus");
-    const Ref<Node> bubble = focused();
+bool isInView(const Box& box) {
+    return screenBox.contains({box.left, box.top}) && screenBox.contains({box.right, box.bottom});
+}
 
-    play.key("start");
-    ASSERT_TRUE(play.game.gbView.pauseMenu.isShow());
-    play.wait(5s); // Two more bubbles come meanwhile.
-    play.key("start");
-    EXPECT_TRUE(focused() == bubble);
+/// Bubbles rise away behind the menu; whenever it closes, the fire is for one that the child can see.
+TEST(RisingBubbles, OnTvThePauseMenuHoldsTheFocusAndGivesItBackToABubbleInView) {
+    struct Case {
+        Millis beforeMenu; ///< After input opens; the first bubble comes 1 s later.
+        Millis menuOpen;
+    };
+    for (const auto [beforeMenu, menuOpen] : {Case{0ms, 500ms}, {0ms, 3s}, {3s, 500ms}, {3s, 3s}, {3s, 9s}}) {
+        SCOPED_TRACE(testing::Message()
+                     << beforeMenu.count() << " ms, then the menu for " << menuOpen.count() << " ms");
+        Play play(Build::tv);
+        play.enter(11);
+        const auto focused = [&play] { return play.game.presetControls.focused(); };
+        play.wait(beforeMenu);
+
+        play.key("start");
+        play.wait(menuOpen);
+        ASSERT_TRUE(play.game.gbView.pauseMenu.isShow());
+        EXPECT_THAT(play.targets(), Not(Contains(focused())));
+
+        play.key("start"); // With no bubble to take it yet, the focus waits for the next to rise in.
+        play.waitUntil([&] { return static_cast<bool>(focused()); }, "a bubble has the focus");
+        EXPECT_THAT(play.targets(), Contains(focused()));
+        EXPECT_TRUE(isInView(focused()->contentBounds()));
+
+        play.key("fire");
+        waitUntilSaid(play, "number/");
+        const std::vector<DrawItem> numeral = play.drawn(numerals);
+        ASSERT_THAT(stems(numeral), ElementsAre("1"));
+        EXPECT_TRUE(isInView(numeral[0].screenBounds()));
+        play.ready();
+        EXPECT_THAT(said(play, "number/"), ElementsAre("1"));
+    }
 }
 
 TEST(RisingBubbles, TheIdleTimeStandsStillBehindAPauseMenuOpenedBeforeTheFirstBubble) {

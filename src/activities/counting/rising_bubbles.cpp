@@ -70,8 +70,10 @@ private:
         }
     }
 
+    /// While the pause menu is open this goes to the list waiting behind it, so that closing the menu
+    /// brings the focus back to a bubble in view rather than one that has risen away meanwhile.
     void offerFocus(const Ref<Node>& balloon) {
-        if (!gbView.pauseMenu.isShow() && state() != State::demonstrating && balloon) {
+        if (state() != State::demonstrating && balloon) {
             presetControls.addControlsByElement(balloon, {.typeView = FocusStyle::border});
         }
     }
