@@ -77,7 +77,8 @@ Task Activity::enter() {
     showObj();
 }
 
-void Activity::arm(const Ref<Node>& part, std::function<Task()> step, AfterTap afterTap) {
+void Activity::arm(const Ref<Node>& part, std::function<Task()> step, AfterTap afterTap,
+                   std::function<bool()> isAsked) {
     if (!part) {
         return;
     }
@@ -92,7 +93,10 @@ void Activity::arm(const Ref<Node>& part, std::function<Task()> step, AfterTap a
         beginStep();
         start(step());
     };
-    onTap(part, [this] { return isInputOpen(); }, accept);
+    const auto isOpen = [this, isAsked = std::move(isAsked)] {
+        return isInputOpen() && (!isAsked || isAsked());
+    };
+    onTap(part, isOpen, accept);
 }
 
 void Activity::beginStep() {

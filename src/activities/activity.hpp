@@ -99,8 +99,10 @@ protected:
     enum class AfterTap { disarm, stayArmed };
 
     /// Makes `part` tappable. An accepted tap disarms it, calls `beginStep` and starts the task, which
-    /// has to end in `openInput`, `wrongAnswer` or `complete`. A part may be armed again.
-    void arm(const Ref<Node>& part, std::function<Task()> step, AfterTap afterTap = AfterTap::disarm);
+    /// has to end in `openInput`, `wrongAnswer` or `complete`. A part may be armed again. While
+    /// `isAsked` says no, a tap on it is no tap at all, even with input open.
+    void arm(const Ref<Node>& part, std::function<Task()> step, AfterTap afterTap = AfterTap::disarm,
+             std::function<bool()> isAsked = {});
     static void disarm(const Ref<Node>& part) { part->touch = nullptr; }
     static bool isArmed(const Ref<Node>& part) { return part && part->touch; }
 

@@ -11,6 +11,7 @@ using testing::Contains;
 using testing::DoubleNear;
 using testing::Each;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
@@ -18,6 +19,7 @@ constexpr Millis popOut{popLength(300)};
 constexpr Millis popIn{popLength(800)};
 constexpr std::array wishes{18, 19, 20, 21, 22};
 constexpr std::array crabs{51, 52, 67, 68, 69};
+constexpr Millis keyTime{3}; ///< By then the game has answered a key.
 
 /// A child who knows only what the screen shows.
 class Seeker : public Play {
@@ -31,9 +33,10 @@ public:
         return found.at(0);
     }
     std::vector<Ref<Node>> items() const { return targetsWhere(false); }
+    bool showsThought() const { return !targetsWhere(true).empty(); }
 
     void waitForThought() {
-        waitUntil([this] { return isInputOpen() && !targetsWhere(true).empty(); }, "a thought shows");
+        waitUntil([this] { return isInputOpen() && showsThought(); }, "a thought shows");
     }
 
     /// An item that looks like the thought, or one that doesn't.
@@ -207,17 +210,47 @@ TEST(Finding, TheFocusReachesNoThoughtButTheWantedOne) {
     });
 }
 
-TEST(Finding, AVerdictWaitsForTheDraw) {
+// Until the first thought shows, nothing has been asked: choosing an item is no answer, and the screen
+// goes on as it does for a child who waits.
+TEST(Finding, AChoiceBeforeTheFirstThoughtIsNoAnswer) {
+    onEveryScreen([](Seeker& play, int number) {
+        Seeker patient(play.global.isTv() ? Build::tv : Build::touch, static_cast<std::uint64_t>(number));
+        patient.enter(number);
+        patient.waitForThought();
+        const Millis asked = patient.now();
+
+        play.enter(number);
+        play.trace.clear();
+        while (play.now() + 2 * keyTime < asked) {
+            if (play.global.isTv()) {
+                play.key("fire");
+                play.key("right");
+            } else {
+                for (const Ref<Node>& item : play.items()) {
+                    play.choose(item);
+                }
+                play.wait(keyTime);
+            }
+            ASSERT_TRUE(play.isInputOpen());
+        }
+        play.wait(asked - play.now());
+        EXPECT_THAT(play.clips(), IsEmpty());
+        if (!play.global.isTv()) { // On TV the item with the focus pulses.
+            for (std::size_t i = 0; i < play.items().size(); ++i) {
+                EXPECT_EQ(play.width(play.items()[i]), patient.width(patient.items().at(i)));
+            }
+        }
+        EXPECT_EQ(play.answer(play.item(true)), patient.answer(patient.item(true)));
+    });
+}
+
+// After a right answer input may open before the next item is wanted.
+TEST(Finding, AVerdictAfterARightAnswerWaitsForTheNextDraw) {
     onBothBuilds(crabs, [](Seeker& play, int number) {
         play.cutClipsShort();
         play.enter(number);
-        const Millis firstDraw = play.now() + 800ms;
-        play.wait(300ms);
-        play.answer(play.items().at(0));
-        EXPECT_GE(play.now(), firstDraw);
-        if (play.items().size() == 2) {
-            play.answer(play.item(true));
-        }
+        play.waitForThought();
+        play.answer(play.item(true));
         ASSERT_EQ(play.items().size(), 1U);
         play.answer(play.items().at(0));
         EXPECT_EQ(play.global.countScreen, 1);

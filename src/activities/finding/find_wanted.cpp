@@ -21,7 +21,8 @@ void FindWanted::addItem(Parts parts, std::string clipName) {
     }
     item.thought->alpha = 0;
     source_.push_back(&item);
-    arm(item.target, [this, &item] { return tapItem(item); }, AfterTap::stayArmed);
+    const auto hasAsked = [this] { return hasAsked_; };
+    arm(item.target, [this, &item] { return tapItem(item); }, AfterTap::stayArmed, hasAsked);
 }
 
 void FindWanted::showObj() {
@@ -65,8 +66,10 @@ void FindWanted::draw(const Arrival& arrival) {
 
 Task FindWanted::showThought(const Item& item, Arrival arrival) {
     item.bgLetter->isVisible = arrival.isSeen;
+    hasAsked_ = hasAsked_ || arrival.isSeen;
     co_await func.AnimationShow(item.thought, {.name = arrival.name, .time = arrival.time});
     item.bgLetter->isVisible = true;
+    hasAsked_ = true;
     refitFocus(item);
 }
 

@@ -54,9 +54,11 @@ struct FindingRules {
 /// A tapped item is named and then judged: the right one leaves and another is wanted, a wrong one stays
 /// for another try. A tap on the thought says its name.
 ///
-/// Input may open before an item is wanted, so verdicts and the demonstration wait for the draw. Only the
-/// wanted item's thought is ever armed, and every change of size aims at a size worked out from the resting
-/// one, so no tap, however quick, can stall the draw or leave a picture too large or too small.
+/// Input may open before the first thought shows. Until it does nothing has been asked, so a tap on an
+/// item is no answer at all. After a right answer input may open before the next draw, and there a verdict
+/// waits for it, as the demonstration does. Only the wanted item's thought is ever armed, and every change
+/// of size aims at a size worked out from the resting one, so no tap, however quick, can stall the draw or
+/// leave a picture too large or too small.
 class FindWanted : public Activity {
 public:
     FindWanted(Game& owner, const ActivityValues& activity, const FindingRules& rules)
@@ -119,8 +121,9 @@ private:
     std::deque<Item> items_;
     std::vector<const Item*> source_; ///< The items not found yet, from left to right.
     const Item* wanted_ = nullptr;
-    Action drawing_;  ///< Runs for as long as the next wanted item is still to be drawn.
-    Action arriving_; ///< And then for as long as its thought is coming in.
+    bool hasAsked_ = false; ///< A thought has shown.
+    Action drawing_;        ///< Runs for as long as the next wanted item is still to be drawn.
+    Action arriving_;       ///< And then for as long as its thought is coming in.
 };
 
 } // namespace wavora
