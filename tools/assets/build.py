@@ -68,9 +68,16 @@ def main():
     sizes = {picture.path: [picture.width, picture.height] for picture in drawn}
     (options.folder / SIZES).write_text(json.dumps(sizes, sort_keys=True))
 
-    made = {job.path for job in jobs} | {SIZES}
-    for file in options.folder.rglob("*"):
-        if file.suffix in (".png", ".jpg") and str(file.relative_to(options.folder)) not in made:
+    remove_stale(options.folder, {job.path for job in jobs} | {SIZES})
+
+
+def remove_stale(folder, made):
+    """Removes what no source makes any more, so that a source taken away takes its file along."""
+    for file in sorted(folder.rglob("*"), reverse=True):
+        if file.is_dir():
+            if not any(file.iterdir()):
+                file.rmdir()
+        elif str(file.relative_to(folder)) not in made:
             file.unlink()
 
 
