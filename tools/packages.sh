@@ -19,10 +19,11 @@ checking_packages=(
     xvfb xauth xdotool
 )
 
-# Installs those of the named packages that are missing, as root: through sudo where there is one, and
-# otherwise through su, which asks for root's password.
+# Installs those of the named packages that are missing, as root: through sudo where it will serve, and
+# otherwise through su, which asks for root's password. At a terminal it first says what apt would
+# install and asks once; without one, or with WAVORA_YES=1, it goes ahead.
 install_packages() {
-    local package installed missing=() install
+    local package installed missing=()
     if ! command -v dpkg-query >/dev/null; then
         echo "This isn't Debian, so see that you have what it calls: $*" >&2
         return
@@ -33,15 +34,70 @@ install_packages() {
     done
     ((${#missing[@]} > 0)) || return 0
 
-    echo "Installing ${missing[*]}" >&2
-    local apt='apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "$@"'
-    install=(sh -c "$apt >&2" sh "${missing[@]}")
+    local ask=no
+    [[ -t 0 && -t 2 && ${WAVORA_YES:-} != 1 ]] && ask=yes
+    local install=(bash "$(readlink -f "${BASH_SOURCE[0]}")" install_as_root "$ask" "${missing[@]}")
     if ((EUID == 0)); then
         "${install[@]}"
-    elif command -v sudo >/dev/null; then
+    elif sudo_serves; then
+        echo "Installing needs root, so sudo may ask for your password." >&2
         sudo "${install[@]}"
     else
-        echo "There is no sudo, so su asks for the password of root." >&2
+        if command -v sudo >/dev/null; then
+            echo "You are not among the users whom sudo serves here, so su asks for the password of root." >&2
+        else
+            echo "There is no sudo, so su asks for the password of root." >&2
+        fi
         su root -c "$(printf '%q ' "${install[@]}")"
     fi
 }
+
+# Whether sudo will serve this user, found out without a password prompt that is bound to fail: sudo can
+# only say which users it serves once it has a password, so this goes by Debian's own rule, which lets
+# the group "sudo" use it.
+sudo_serves() {
+    command -v sudo >/dev/null || return 1
+    sudo -n true 2>/dev/null || id -nG | grep -qwE 'sudo|admin|wheel'
+}
+
+# Run as root: with "yes" first, asks once at the terminal after saying how much apt would install.
+install_as_root() {
+    local ask=$1 log plan new upgraded download disk
+    shift
+    export DEBIAN_FRONTEND=noninteractive LC_ALL=C
+    apt-get update -qq >&2 || return
+    if [[ $ask == yes ]]; then
+        # A plan only: apt-get install itself goes ahead unasked when nothing more than the named comes in.
+        plan=$(apt-get install --simulate --no-install-recommends "$@") || return
+        new=$(awk '/^Inst / && $3 !~ /^\[/ {n++} END {print n + 0}' <<<"$plan")
+        upgraded=$(awk '/^Inst / && $3 ~ /^\[/ {n++} END {print n + 0}' <<<"$plan")
+        download=$(apt-get install --print-uris -qq --no-install-recommends "$@" |
+            awk '{mb += $3 / 1e6} END {printf(mb < 10 ? "%.1f MB" : "%.0f MB", mb)}')
+        # shellcheck disable=SC2046 # one word a package
+        disk=$(apt-cache show --no-all-versions $(awk '/^Inst / && $3 !~ /^\[/ {print $2}' <<<"$plan") 2>/dev/null |
+            awk '/^Installed-Size:/ {mb += $2 * 1024 / 1e6} END {printf(mb < 10 ? "%.1f MB" : "%.0f MB", mb)}')
+        echo "The game needs these Debian packages: $*." >&2
+        echo "With what they need in turn, apt would install $new packages and upgrade $upgraded:" \
+            "$download to download, about $disk on disk." >&2
+        local answer
+        read -r -p "Install them now? [Y/n] " answer </dev/tty >&2 || answer=n
+        if [[ $answer != "" && $answer != [Yy]* ]]; then
+            echo "Nothing was installed." >&2
+            return 1
+        fi
+    else
+        echo "Installing the Debian packages $*" >&2
+    fi
+    log=$(mktemp)
+    if ! apt-get install -qq --no-install-recommends "$@" >"$log" 2>&1; then
+        tail -n 20 "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
+}
+
+# Run as a script, this file calls the function that its arguments name: that is how root runs it.
+if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
+    "$@"
+fi
