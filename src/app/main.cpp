@@ -1,8 +1,10 @@
 #include "app/startup.hpp"
+#include "engine/log_line.hpp"
 #include "platform/desktop.hpp"
 #include "shell/game.hpp"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include <ctime>
 #include <filesystem>
@@ -38,8 +40,11 @@ Size parseWindow(const std::string& text) {
 void declare(CLI::App& app, Options& options) {
     app.set_version_flag("--version", std::string(title) + " " WAVORA_VERSION);
     app.add_option("--platform", options.platformName,
-                   "\"tvos\" is the TV build, played with keys or a controller")
-        ->type_name("NAME");
+                   fmt::format("The platform to behave as: {}. \"tvos\" is the TV build, played with keys or a "
+                               "controller, and \"linux\" the default",
+                               platformNames))
+        ->type_name("NAME")
+        ->check(refusePlatformName);
     app.add_flag("--simulator", options.isSimulator, "Run as in a device simulator: always the touch build");
     app.add_option_function<std::string>(
            "--window", [&options](const std::string& text) { options.window = parseWindow(text); },
@@ -111,7 +116,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& helpOrVersion) {
         return app.exit(helpOrVersion);
     } catch (const std::exception& error) {
-        std::cerr << "wavora: " << error.what() << '\n';
+        std::cerr << "wavora: " << wavora::loggable(error.what()) << '\n';
         return EXIT_FAILURE;
     }
 }

@@ -3,6 +3,8 @@
 #include "app/scene_list.hpp"
 #include "shell/game.hpp"
 
+#include <algorithm>
+#include <array>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -80,6 +82,14 @@ void askToExit(Engine& engine) {
 }
 
 } // namespace
+
+std::string refusePlatformName(const std::string& name) {
+    static constexpr std::array known{"linux", "tvos", "ios", "android", "macos", "win32", "WinPhone"};
+    if (std::ranges::find(known, name) != known.end()) {
+        return "";
+    }
+    return fmt::format("\"{}\" is no platform that the game knows; the names are {}", name, platformNames);
+}
 
 void startUp(Game& game) {
     Engine& engine = game.engine;

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <string>
+
 namespace wavora {
 
 class Game;
 
 /// Reads the settings, chooses the build from the platform's name, makes the scenes known and opens the home.
 void startUp(Game& game);
+
+/// The platform names that choose something: "tvos" is the TV build, and the others are the touch build
+/// with that platform's ways (its exit key, its sound files, its controller presets).
+inline constexpr const char* platformNames = "linux, tvos, ios, android, macos, win32 and WinPhone";
+
+/// Empty for one of those names, and otherwise the reason to refuse it: a mistyped name would play the
+/// touch build without a word.
+std::string refusePlatformName(const std::string& name);
 
 } // namespace wavora

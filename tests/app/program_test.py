@@ -13,6 +13,7 @@ import numpy
 from PIL import ImageGrab
 
 WAVORA = Path(os.environ["WAVORA"])
+DRIVE = Path(os.environ["WAVORA_DRIVE"])
 PATIENCE_SECONDS = 120
 PLAY_BUTTON = (367, 233)  # in content units
 
@@ -116,6 +117,8 @@ class BadInput(ProgramTest):
             ([WAVORA, "--config", "broken.json"], "broken.json"),
             ([without_assets], "assets"),
             ([WAVORA], "display"),
+            ([WAVORA, "--platform", "tv"], "linux, tvos, ios, android, macos, win32 and WinPhone"),
+            ([DRIVE, "--platform", "TVOS"], "linux, tvos, ios, android, macos, win32 and WinPhone"),
         ):
             with self.subTest(command):
                 run = subprocess.run(
@@ -123,7 +126,7 @@ class BadInput(ProgramTest):
                     timeout=PATIENCE_SECONDS,
                 )
                 self.assertEqual(run.returncode, 1)
-                self.assertRegex(run.stderr, rf"\Awavora: .*{word}.*\n\Z")
+                self.assertRegex(run.stderr, rf"\A{Path(command[0]).name}: .*{word}.*\n\Z")
 
 
 if __name__ == "__main__":

@@ -1,4 +1,6 @@
+#include "app/startup.hpp"
 #include "drive/console.hpp"
+#include "engine/log_line.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -10,13 +12,19 @@ int drive(int argc, char** argv) {
     wavora::DriverOptions options;
     std::pair size{800, 480};
     CLI::App app("Plays the game without a window: commands on standard input, JSON lines on standard output.");
-    app.add_option("--platform", options.platformName, "\"tvos\" is the TV build");
+    app.add_option("--platform", options.platformName,
+                   std::string("One of ") + wavora::platformNames + ": \"tvos\" is the TV build")
+        ->check(wavora::refusePlatformName);
     app.add_option("--seed", options.seed, "Decides everything that is drawn by chance");
     app.add_option("--documents", options.documentsDirectory,
                    "Where the game keeps its files (default: a temporary directory)");
     app.add_flag("--online", options.isOnline, "The connectivity probe answers true");
     app.add_option("--size", size, "The screen in pixels, WxH")->delimiter('x')->check(CLI::Range(16, 8192));
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& helpOrVersion) {
+        return app.exit(helpOrVersion);
+    }
 
     options.screenPixels = {static_cast<double>(size.first), static_cast<double>(size.second)};
     options.onLog = [](std::string_view line) { std::cerr << line << '\n'; };
@@ -30,7 +38,7 @@ int main(int argc, char** argv) {
     try {
         return drive(argc, argv);
     } catch (const std::exception& error) {
-        std::cerr << "wavora-drive: " << error.what() << '\n';
+        std::cerr << "wavora-drive: " << wavora::loggable(error.what()) << '\n';
         return 1;
     }
 }

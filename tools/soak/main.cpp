@@ -1,5 +1,6 @@
 // The long runs, which take too long for the tests. They are told of in docs/soak.md.
 
+#include "app/startup.hpp"
 #include "drive/soak.hpp"
 #include "platform/painter.hpp"
 
@@ -139,7 +140,10 @@ int soak(int argc, char** argv) {
     CLI::App* playing =
         app.add_subcommand("afternoon", "Plays one long game, and measures what it holds on to");
     playing->add_option("--seed", options.seed, "Decides everything that is drawn by chance");
-    playing->add_option("--platform", options.platformName, "\"tvos\" is the TV build");
+    playing
+        ->add_option("--platform", options.platformName,
+                     std::string("One of ") + wavora::platformNames + ": \"tvos\" is the TV build")
+        ->check(wavora::refusePlatformName);
     playing->add_option("--activities", activities, "The figures are compared with those after a tenth of them")
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
