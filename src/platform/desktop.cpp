@@ -1,6 +1,7 @@
 #include "platform/desktop.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/log_line.hpp"
 #include "platform/controllers.hpp"
 #include "platform/curl_http.hpp"
 #include "platform/curl_network.hpp"
@@ -115,7 +116,7 @@ void Desktop::takeInput(Engine& engine) {
 }
 
 void Desktop::log(std::string_view line) {
-    std::cerr << std::string{line} + '\n';
+    std::cerr << loggable(line) + '\n';
 }
 
 std::vector<InputDevice> Desktop::inputDevices() {

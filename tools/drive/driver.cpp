@@ -1,6 +1,7 @@
 #include "drive/driver.hpp"
 
 #include "app/startup.hpp"
+#include "engine/log_line.hpp"
 #include "platform/screenshot.hpp"
 
 #include <cstdlib>
@@ -67,7 +68,7 @@ GameOptions HeadlessMachine::gameOptions() {
 
 void HeadlessMachine::log(std::string_view line) {
     if (options.onLog) {
-        options.onLog(line);
+        options.onLog(loggable(line));
     }
 }
 

@@ -1,0 +1,28 @@
+#include "engine/log_line.hpp"
+
+#include <gtest/gtest.h>
+
+namespace wavora {
+namespace {
+
+TEST(LogLine, KeepsUtf8AndTabsAndEscapesEveryOtherByteAndControl) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"presetForDevice Gamepad joystick", "presetForDevice Gamepad joystick"},
+        {"Caf\xc3\xa9 \xe2\x98\x83 \xf0\x9f\x90\x99", "Caf\xc3\xa9 \xe2\x98\x83 \xf0\x9f\x90\x99"},
+        {"Flight stick \xff joystick", "Flight stick \\xff joystick"},
+        {"two\nlines\r\x1b[2J\x7f\tindented", "two\\x0alines\\x0d\\x1b[2J\\x7f\tindented"},
+        {std::string("nul\0byte", 8), "nul\\x00byte"},
+        {"cut short \xe2\x98", "cut short \\xe2\\x98"},
+        {"overlong \xc0\xaf and \xe0\x80\xaf", "overlong \\xc0\\xaf and \\xe0\\x80\\xaf"},
+        {"surrogate \xed\xa0\x80", "surrogate \\xed\\xa0\\x80"},
+        {"beyond \xf4\x90\x80\x80", "beyond \\xf4\\x90\\x80\\x80"},
+        {"C1 \xc2\x85 control", "C1 \\xc2\\x85 control"},
+        {"lone \x80 continuation", "lone \\x80 continuation"},
+    };
+    for (const auto& [line, written] : cases) {
+        EXPECT_EQ(loggable(line), written) << line;
+    }
+}
+
+} // namespace
+} // namespace wavora
