@@ -1,5 +1,6 @@
 #include "engine/files.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,7 +12,17 @@
 
 namespace wavora {
 
-FileCalls::FileCalls() : create(::mkstemp), write(::write), flush(::fsync), close(::close), rename(::rename) {}
+namespace {
+
+int openForFlush(const char* path) {
+    return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+} // namespace
+
+FileCalls::FileCalls()
+    : create(::mkstemp), write(::write), flush(::fsync), close(::close), rename(::rename),
+      openDirectory(openForFlush) {}
 
 std::string Folder::path(std::string_view name) const {
     std::error_code ignored;
@@ -49,10 +60,20 @@ bool Folder::save(std::string_view name, std::string_view content) const {
     const bool isWritten = writeAll(file, content) && calls_.flush(file) == 0;
     const bool isClosed = calls_.close(file) == 0;
     if (isWritten && isClosed && calls_.rename(draft.c_str(), target.c_str()) == 0) {
-        return true;
+        return flushDirectory();
     }
     std::filesystem::remove(draft, ignored);
     return false;
+}
+
+/// The rename is only an entry of the directory, which the disk may not have until it is flushed too.
+bool Folder::flushDirectory() const {
+    const int directory = calls_.openDirectory(directory_.c_str());
+    if (directory < 0) {
+        return false;
+    }
+    const bool isFlushed = calls_.flush(directory) == 0;
+    return calls_.close(directory) == 0 && isFlushed;
 }
 
 void Folder::remove(std::string_view name) const {

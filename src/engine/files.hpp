@@ -15,6 +15,8 @@ struct FileCalls {
     int (*flush)(int file);
     int (*close)(int file);
     int (*rename)(const char* from, const char* to);
+    /// Opens a directory for `flush`, which makes a rename in it last through a power cut.
+    int (*openDirectory)(const char* path);
 };
 
 /// A directory whose files are read and written whole.
@@ -28,13 +30,15 @@ public:
     bool contains(std::string_view name) const;
     std::optional<std::string> read(std::string_view name) const;
 
-    /// Writes a temporary file, flushes it and renames it, so that a reader finds the old content or
-    /// the new. On any failure it returns false and leaves the old file whole.
+    /// Writes a temporary file, flushes it, renames it and flushes the directory, so that a reader finds
+    /// the old content or the new, even after a power cut. On any failure it returns false: until the
+    /// rename it leaves the old file whole, and after it the new content may not yet be on the disk.
     [[nodiscard]] bool save(std::string_view name, std::string_view content) const;
     void remove(std::string_view name) const;
 
 private:
     bool writeAll(int file, std::string_view content) const;
+    bool flushDirectory() const;
 
     std::string directory_;
     FileCalls calls_;

@@ -105,6 +105,18 @@ TEST(Documents, StayAsTheyWereWhenEverySaveFails) {
     }
 }
 
+TEST(Documents, AreWholeAndNewWhenTheDirectoryCannotBeFlushed) {
+    const TemporaryDirectory flushed;
+    write(flushed, soundFiles());
+    playThrough(flushed);
+    for (const FileCalls& calls : failingDirectoryFlushes()) {
+        const TemporaryDirectory documents;
+        write(documents, soundFiles());
+        playThrough(documents, calls);
+        EXPECT_EQ(read(documents), read(flushed));
+    }
+}
+
 TEST(Documents, StayAsTheyWereInAReadOnlyDirectory) {
     const TemporaryDirectory documents;
     write(documents, soundFiles());

@@ -19,6 +19,17 @@ TEST(Files, AFailureAtAnyStepOfASaveIsReportedAndLeavesTheOldFileWhole) {
     }
 }
 
+TEST(Files, AFailureToFlushTheDirectoryIsReportedAndLeavesTheNewFileWhole) {
+    for (const FileCalls& calls : failingDirectoryFlushes()) {
+        const TemporaryDirectory directory;
+        ASSERT_TRUE(Folder(directory.path()).save("file", "old"));
+        const Folder folder(directory.path(), calls);
+        EXPECT_FALSE(folder.save("file", "new content"));
+        EXPECT_EQ(folder.read("file"), "new content");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
+    }
+}
+
 TEST(Files, ASaveMakesItsDirectoryAndSurvivesShortWrites) {
     FileCalls calls;
     calls.write = [](int file, const void* bytes, std::size_t) -> long { return ::write(file, bytes, 1); };

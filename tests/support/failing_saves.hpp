@@ -2,6 +2,7 @@
 
 #include "engine/files.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,17 @@ inline std::vector<FileCalls> failingSaves() {
     faults[2].flush = [](int) { return diskIsFull(); };
     faults[3].close = [](int file) { return ::close(file), diskIsFull(); };
     faults[4].rename = [](const char*, const char*) { return diskIsFull(); };
+    return faults;
+}
+
+/// Calls that fail to flush the directory, once the new file has been renamed into it.
+inline std::vector<FileCalls> failingDirectoryFlushes() {
+    std::vector<FileCalls> faults(2);
+    faults[0].openDirectory = [](const char*) { return diskIsFull(); };
+    faults[1].flush = [](int file) {
+        struct stat status{};
+        return ::fstat(file, &status) == 0 && S_ISDIR(status.st_mode) ? diskIsFull() : ::fsync(file);
+    };
     return faults;
 }
 
