@@ -1,9 +1,13 @@
 #include "common/config.hpp"
 
+#include "common/func.hpp"
 #include "engine/address.hpp"
 #include "engine/files.hpp"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 namespace wavora {
 
@@ -29,13 +33,17 @@ void readAddress(const json& parent, const char* key, std::string& address) {
 
 void read(const json& from, Config::Probe& probe) {
     read(from, "host", probe.host);
-    read(from, "port", probe.port);
+    // Checked before it becomes an int, which can't hold a fraction and is undefined past its range.
+    const double port = from.value("port", double(probe.port));
     probe.timeout = Millis(from.value("timeoutMs", probe.timeout.count()));
     // The game waits for the probe, so a longer one would only look like a hang.
     constexpr Millis longest = 10s;
-    if (probe.port < 1 || probe.port > 65535 || !(probe.timeout > 0ms && probe.timeout <= longest)) {
-        throw std::out_of_range("the probe needs a port from 1 to 65535 and a time above 0 and up to 10 s");
+    if (!(port >= 1 && port <= 65535 && port == std::floor(port)) ||
+        !(probe.timeout > 0ms && probe.timeout <= longest)) {
+        throw std::out_of_range(
+            "the probe needs a whole port from 1 to 65535 and a time above 0 and up to 10 s");
     }
+    probe.port = static_cast<int>(port);
 }
 
 void read(const json& from, Config::Banner& banner) {
@@ -110,6 +118,10 @@ Config loadConfig(const std::string& path, Config config) {
     }
     try {
         const json file = json::parse(*text);
+        // Reading a section copies it, and a copy takes stack for each level.
+        if (isDeeperThan(file, deepestJson)) {
+            throw std::invalid_argument(fmt::format("nested more than {} levels deep", deepestJson));
+        }
         read(section(file, "probe"), config.probe);
         read(section(file, "banner"), config.banner);
         read(section(file, "services"), config.services);

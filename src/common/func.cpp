@@ -124,13 +124,6 @@ Task swayForEver(Ref<Node> object, Point by, Millis leg) {
     }
 }
 
-bool isDeeperThan(const nlohmann::json& value, int levels) {
-    const auto isTooDeep = [levels](const auto& member) {
-        return levels == 0 || isDeeperThan(member, levels - 1);
-    };
-    return value.is_structured() && std::any_of(value.begin(), value.end(), isTooDeep);
-}
-
 } // namespace
 
 void Func::ScalseObj(const Ref<Node>& object) const {
@@ -193,12 +186,17 @@ bool Func::isVowel(const Names& vowels, std::string_view letter) {
         vowels, [&](const std::string& vowel) { return std::ranges::equal(vowel, letter, {}, lower, lower); });
 }
 
+bool isDeeperThan(const nlohmann::json& value, int levels) {
+    const auto isTooDeep = [levels](const auto& member) {
+        return levels == 0 || isDeeperThan(member, levels - 1);
+    };
+    return value.is_structured() && std::any_of(value.begin(), value.end(), isTooDeep);
+}
+
 nlohmann::json decodeJson(const std::string& text) {
-    // Copying or writing a value takes stack for each level, so endless nesting counts as malformed.
-    constexpr int deepest = 64;
-    // The parser's own callback could tell, but with one it takes quadratic time over a long list.
+    // The parser's own callback could tell the depth, but with one it takes quadratic time over a long list.
     nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded() || isDeeperThan(value, deepest)) {
+    if (value.is_discarded() || isDeeperThan(value, deepestJson)) {
         return nullptr;
     }
     return value;

@@ -90,7 +90,13 @@ private:
     Global& global_;
 };
 
-/// Null when the text isn't JSON.
+/// Deeper JSON is taken as malformed: copying or writing a value takes stack for each level.
+inline constexpr int deepestJson = 64;
+
+/// Stops looking at `levels` below `value`, and so takes no more stack than that.
+bool isDeeperThan(const nlohmann::json& value, int levels);
+
+/// Null when the text isn't JSON, or is nested deeper than `deepestJson`.
 nlohmann::json decodeJson(const std::string& text);
 
 } // namespace wavora

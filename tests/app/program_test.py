@@ -108,6 +108,8 @@ class TvBuild(WindowTest):
 class BadInput(ProgramTest):
     def test_one_line_says_what_is_wrong(self):
         (self.folder / "broken.json").write_text('{"probe":\n')
+        (self.folder / "deep.json").write_text('{"probe":' + "[" * 200_000 + "]" * 200_000 + "}")
+        (self.folder / "port.json").write_text('{"probe": {"port": 1e20}}')
         without_assets = shutil.copy(WAVORA, self.folder)
         for command, word in (
             ([WAVORA, "--loud"], "--loud"),
@@ -115,6 +117,8 @@ class BadInput(ProgramTest):
             ([WAVORA, "--window", "0x480"], "--window"),
             ([WAVORA, "--config", "absent.json"], "absent.json"),
             ([WAVORA, "--config", "broken.json"], "broken.json"),
+            ([WAVORA, "--config", "deep.json"], "deep.json.*deep"),
+            ([WAVORA, "--config", "port.json"], "port.json.*port"),
             ([without_assets], "assets"),
             ([WAVORA], "display"),
             ([WAVORA, "--platform", "tv"], "linux, tvos, ios, android, macos, win32 and WinPhone"),
