@@ -13,7 +13,7 @@ namespace wavora {
 namespace {
 
 void readSettings(Game& game) {
-    const nlohmann::json settings = game.loadLocalData(settingsFile);
+    const nlohmann::json settings = game.loadLocalData(settingsFile, longestSettings);
     if (!settings.is_object()) {
         return;
     }

@@ -172,8 +172,8 @@ bool Func::saveTableToFile(const nlohmann::json& table, const std::string& fileN
                                   table.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-nlohmann::json Func::loadTableFromFile(const std::string& fileName) const {
-    const auto text = engine_.documents.read(fileName);
+nlohmann::json Func::loadTableFromFile(const std::string& fileName, std::size_t longest) const {
+    const auto text = engine_.documents.read(fileName, longest);
     if (!text) {
         engine_.log(fileName + " File not found");
     }

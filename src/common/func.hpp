@@ -77,8 +77,8 @@ public:
 
     /// Replaces a JSON file of the documents directory, whole or not at all.
     bool saveTableToFile(const nlohmann::json& table, const std::string& fileName) const;
-    /// Null when the file is missing or isn't JSON.
-    nlohmann::json loadTableFromFile(const std::string& fileName) const;
+    /// Null when the file is missing, longer than `longest` bytes or isn't JSON.
+    nlohmann::json loadTableFromFile(const std::string& fileName, std::size_t longest) const;
 
     static bool isVowel(const Names& vowels, std::string_view letter);
 

@@ -47,6 +47,21 @@ std::optional<std::string> Folder::read(std::string_view name) const {
     return std::move(content).str();
 }
 
+std::optional<std::string> Folder::read(std::string_view name, std::size_t longest) const {
+    if (!contains(name)) {
+        return std::nullopt;
+    }
+    std::ifstream file(path(name), std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string content(longest + 1, '\0');
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    const auto length = static_cast<std::size_t>(file.gcount());
+    content.resize(length > longest ? 0 : length);
+    return content;
+}
+
 bool Folder::save(std::string_view name, std::string_view content) const {
     std::error_code ignored; // If the directory can't be made, neither can the file.
     std::filesystem::create_directories(directory_, ignored);

@@ -29,6 +29,9 @@ public:
     std::string path(std::string_view name) const;
     bool contains(std::string_view name) const;
     std::optional<std::string> read(std::string_view name) const;
+    /// For a file that can honestly hold no more than `longest` bytes. A longer one is damaged and reads
+    /// as empty, and no more than `longest + 1` bytes of it are read.
+    std::optional<std::string> read(std::string_view name, std::size_t longest) const;
 
     /// Writes a temporary file, flushes it, renames it and flushes the directory, so that a reader finds
     /// the old content or the new, even after a power cut. On any failure it returns false: until the

@@ -30,6 +30,9 @@ struct CacheList {
 namespace {
 
 constexpr const char* cacheFile = "moreapps.txt";
+// While an update runs, the apps may be from its answer and the ads still from the one before; and
+// an entry's numbers may be written out longer than the service wrote them.
+constexpr std::size_t longestCache = 2 * 2 * longestAnswer;
 constexpr const char* serviceFolder = "/serverapis/moreapps/";
 constexpr CacheList appsList{.key = "apps", .picturePrefix = "moreapps_", .hasTypes = false};
 constexpr CacheList adsList{.key = "ads", .picturePrefix = "moreapps_ads_", .hasTypes = true};
@@ -73,12 +76,12 @@ std::vector<CacheEntry> readList(const Engine& engine, const json& cache, const 
 } // namespace
 
 CatalogueCache loadCatalogueCache(const Game& game) {
-    const json cache = loadRecord(game, cacheFile);
+    const json cache = loadRecord(game, cacheFile, longestCache);
     return {.ads = readList(game.engine, cache, adsList), .apps = readList(game.engine, cache, appsList)};
 }
 
 void mMoreAppsLoadServer::init() {
-    const auto cache = std::make_shared<json>(loadRecord(game_, cacheFile));
+    const auto cache = std::make_shared<json>(loadRecord(game_, cacheFile, longestCache));
     const auto onResponse = [this, cache](const HttpResponse& response) {
         const json answer = decodeAnswer(response);
         if (!answer.is_object()) {

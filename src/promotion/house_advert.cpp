@@ -13,6 +13,8 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* recordFile = "ads.txt";
+/// One answer, whose numbers may be written out longer than the service wrote them.
+constexpr std::size_t longestRecord = 2 * longestAnswer;
 constexpr const char* serviceFolder = "/serverapis/ads/";
 constexpr const char* picturePrefix = "ads_";
 constexpr Size frameSize{102, 102};
@@ -31,7 +33,7 @@ bool isWanted(const json& record) {
 }
 
 json loadAdvert(const Game& game) {
-    json record = loadRecord(game, recordFile);
+    json record = loadRecord(game, recordFile, longestRecord);
     if (!hasVersion(record) || (record.contains("image") && !isPlainFileName(textOf(record, "image")))) {
         return {{"version", 0}, {"showAds", true}, {"loadSuccesful", false}};
     }

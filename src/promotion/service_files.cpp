@@ -11,17 +11,20 @@ namespace wavora {
 using nlohmann::json;
 
 json decodeAnswer(const HttpResponse& response) {
-    constexpr std::size_t longest = std::size_t{256} << 10; // It is decoded and saved between two frames.
-    return response.isSuccess() && response.body.size() <= longest ? decodeJson(response.body) : json();
+    return response.isSuccess() && response.body.size() <= longestAnswer ? decodeJson(response.body) : json();
 }
 
-json loadRecord(const Game& game, const std::string& fileName) {
-    const auto text = game.engine.documents.read(fileName);
+json decodeRecord(const std::string& text) {
+    json record = decodeJson(text);
+    return record.is_object() ? std::move(record) : json::object();
+}
+
+json loadRecord(const Game& game, const std::string& fileName, std::size_t longest) {
+    const auto text = game.engine.documents.read(fileName, longest);
     if (!text) {
         game.engine.log(fileName + " file not found!");
     }
-    json record = decodeJson(text.value_or(""));
-    return record.is_object() ? std::move(record) : json::object();
+    return decodeRecord(text.value_or(""));
 }
 
 std::string textOf(const json& record, const char* key) {

@@ -14,11 +14,18 @@ namespace wavora {
 class Game;
 struct HttpResponse;
 
-/// Null unless the request has succeeded with JSON of a sensible length.
+/// The longest answer that is taken: it is decoded and saved between two frames.
+inline constexpr std::size_t longestAnswer = std::size_t{256} << 10;
+
+/// Null unless the request has succeeded with JSON of at most `longestAnswer` bytes.
 nlohmann::json decodeAnswer(const HttpResponse& response);
 
-/// An empty object when the file is missing, which is logged, or holds anything but an object.
-nlohmann::json loadRecord(const Game& game, const std::string& fileName);
+/// An empty object unless the text is a JSON object.
+nlohmann::json decodeRecord(const std::string& text);
+
+/// An empty object when the file is missing, which is logged, is longer than `longest` bytes or holds
+/// anything but an object.
+nlohmann::json loadRecord(const Game& game, const std::string& fileName, std::size_t longest);
 
 /// Empty unless `record` is an object that has a text under that key.
 std::string textOf(const nlohmann::json& record, const char* key);

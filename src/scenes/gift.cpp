@@ -36,6 +36,7 @@ constexpr std::array places{
 constexpr std::array<std::size_t, places.size()> focusOrder{11, 8, 1, 3, 2, 6, 5, 12, 10, 7, 4, 9};
 
 constexpr const char* countsFile = "achivement.txt";
+constexpr std::size_t longestCounts = 1024; ///< Twelve counts take 133 bytes at the most.
 constexpr const char* question = "good_job_choose_a_reward";
 constexpr const char* click = "click1";
 constexpr Millis bubblesSoundDelay = 1000ms;
@@ -73,7 +74,7 @@ public:
     void create() override {
         buildFrame(global.titleRow(1).name, 32); // The title never shows here.
         showMenuToggle(false);
-        counts_ = readCounts(func.loadTableFromFile(countsFile));
+        counts_ = readCounts(func.loadTableFromFile(countsFile, longestCounts));
         buildBoard();
         clip(question);
         clip(click);

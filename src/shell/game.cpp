@@ -22,8 +22,8 @@ bool Game::saveLocalData(const nlohmann::json& record, const std::string& fileNa
     return isSaved;
 }
 
-nlohmann::json Game::loadLocalData(const std::string& fileName) const {
-    const auto text = engine.documents.read(fileName);
+nlohmann::json Game::loadLocalData(const std::string& fileName, std::size_t longest) const {
+    const auto text = engine.documents.read(fileName, longest);
     engine.log(text ? "Local File Loaded" : "Local File Not Found");
     return decodeJson(text.value_or(""));
 }

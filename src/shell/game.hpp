@@ -13,6 +13,8 @@
 namespace wavora {
 
 inline constexpr const char* settingsFile = "app_settings.json";
+/// The game writes 37 bytes, and a hand that edits them needs no more.
+inline constexpr std::size_t longestSettings = 1024;
 
 struct GameOptions {
     EngineOptions engine;
@@ -43,8 +45,8 @@ public:
 
     /// Replaces a JSON file of the documents directory, whole or not at all, and logs how it went.
     bool saveLocalData(const nlohmann::json& record, const std::string& fileName) const;
-    /// Null when the file is missing or isn't JSON.
-    nlohmann::json loadLocalData(const std::string& fileName) const;
+    /// Null when the file is missing, longer than `longest` bytes or isn't JSON.
+    nlohmann::json loadLocalData(const std::string& fileName, std::size_t longest) const;
 
     /// Probes anew on every call, and blocks for at most the configured time.
     bool isNetworkConnection() const;

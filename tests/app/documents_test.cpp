@@ -96,6 +96,36 @@ private:
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> before_{};
 };
 
+/// Plays through on these files, and gives what they are then.
+Files playThrough(const Files& files) {
+    const TemporaryDirectory documents;
+    write(documents, files);
+    playThrough(documents);
+    return read(documents);
+}
+
+TEST(Documents, AreTakenAsDamagedWhenLongerThanTheyCanHonestlyBe) {
+    Files empty = soundFiles();
+    Files padded = soundFiles();
+    for (auto& [name, content] : empty) {
+        content.clear();
+    }
+    for (auto& [name, content] : padded) {
+        content += std::string(std::size_t{1} << 20, ' '); // Still JSON, but past every file's limit.
+    }
+    EXPECT_EQ(playThrough(padded), playThrough(empty));
+
+    // The catalogue and the advert would come to the same files either way, so they are asked directly.
+    for (const bool isPadded : {false, true}) {
+        const TemporaryDirectory documents;
+        write(documents, isPadded ? padded : soundFiles());
+        Play play({.documentsDirectory = documents.path()});
+        const int stored = isPadded ? 0 : 1; // One ad in the catalogue, and the advert's version.
+        EXPECT_EQ(loadCatalogueCache(play.game).ads.size(), stored);
+        EXPECT_EQ(mAds::init(play.game, *play.game.engine.stage.top, {"Wavora"})->adsData["version"], stored);
+    }
+}
+
 TEST(Documents, StayAsTheyWereWhenEverySaveFails) {
     for (const FileCalls& calls : failingSaves()) {
         const TemporaryDirectory documents;

@@ -30,6 +30,19 @@ TEST(Files, AFailureToFlushTheDirectoryIsReportedAndLeavesTheNewFileWhole) {
     }
 }
 
+TEST(Files, AFileLongerThanItCanHonestlyBeReadsAsEmpty) {
+    const TemporaryDirectory directory;
+    const Folder folder(directory.path());
+    ASSERT_TRUE(folder.save("file", "12345"));
+    EXPECT_EQ(folder.read("file", 5), "12345");
+    EXPECT_EQ(folder.read("file", 4), "");
+    EXPECT_EQ(folder.read("absent", 4), std::nullopt);
+    // A gigabyte of holes takes no room on the disk, and only its first bytes are read.
+    ASSERT_TRUE(folder.save("huge", ""));
+    std::filesystem::resize_file(folder.path("huge"), std::uintmax_t{1} << 30);
+    EXPECT_EQ(folder.read("huge", 1024), "");
+}
+
 TEST(Files, ASaveMakesItsDirectoryAndSurvivesShortWrites) {
     FileCalls calls;
     calls.write = [](int file, const void* bytes, std::size_t) -> long { return ::write(file, bytes, 1); };

@@ -29,7 +29,7 @@ Ref<Node> gift(const Play& play, std::size_t number) {
 }
 
 std::vector<int> stored(const Play& play) {
-    const nlohmann::json counts = play.game.func.loadTableFromFile(countsFile);
+    const nlohmann::json counts = decodeJson(play.game.engine.documents.read(countsFile).value_or(""));
     return counts.is_null() ? std::vector<int>{} : counts.get<std::vector<int>>();
 }
 
