@@ -125,6 +125,9 @@ private:
         ruongmo_->moveTo(ruong_->position());
         ruongmo_->alpha = 0;
 
+        // The gifts lie in a group of their own, under every badge, so that the focus frame, which goes
+        // into the focused gift's group, never hides a count.
+        shelf_ = viewgame_->addGroup();
         for (std::size_t index = 0; index < places.size(); ++index) {
             addGift(index, tau->position());
         }
@@ -135,7 +138,7 @@ private:
     void addGift(std::size_t index, Point ship) {
         const auto& [scale, place, badgePlace] = places.at(index);
         auto& [picture, myText] = gifts_.at(index);
-        picture = viewgame_->addImage(giftPicture(index), scale);
+        picture = shelf_->addImage(giftPicture(index), scale);
         picture->moveTo(ship + Point{place.x * picture->width(), place.y * picture->height()});
         arm(picture, index);
 
@@ -244,6 +247,7 @@ private:
     Counts counts_{};
     bool isFromChest_ = false;
     Ref<Group> viewgame_;
+    Ref<Group> shelf_;   ///< The gifts, under their badges.
     Ref<Image> ruong_;   ///< The closed chest.
     Ref<Image> ruongmo_; ///< The open chest.
     std::array<Gift, places.size()> gifts_;

@@ -119,6 +119,29 @@ TEST(TvGift, TheFocusRunsRowByRowAndEndsOnTheChest) {
     }
 }
 
+TEST(TvGift, NoCountLiesUnderTheFocusFrame) {
+    Play play(Build::tv);
+    openGifts(play);
+    const auto isCount = [](const DrawItem& item) {
+        const auto* look = std::get_if<TextLook>(&item.look);
+        return look != nullptr && !look->text->empty() &&
+               std::ranges::all_of(*look->text, [](char c) { return std::isdigit(c) != 0; });
+    };
+    for (int focus = 0; focus < 13; ++focus) {
+        const DrawList list = play.drawList();
+        const auto frame = std::ranges::find_if(list.items, [](const DrawItem& item) {
+            const auto* look = std::get_if<PictureLook>(&item.look);
+            return look != nullptr && look->picture->path.starts_with("control/view_choice2");
+        });
+        ASSERT_NE(frame, list.items.end());
+        for (auto item = list.items.begin(); item != frame; ++item) {
+            EXPECT_FALSE(isCount(*item) && item->screenBounds().overlaps(frame->screenBounds()))
+                << "focus " << focus << ", count at " << item->screenBounds().left;
+        }
+        play.key("right");
+    }
+}
+
 TEST(TvGift, FollowsEveryTenthActivityAndLeadsToAnotherOne) {
     Play play(Build::tv);
     play.global.sceneName = {1, 2, 3};
