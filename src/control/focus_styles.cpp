@@ -33,6 +33,14 @@ Ref<Node> companion(const FocusList& list, int position) {
     return FocusList{.button = list.dataView}.at(position);
 }
 
+/// Whether the yellow of a focus frame in `box` lies wholly on the screen; the dark edge around it may be
+/// cut. The frame picture is 431 by 372, and its yellow begins 6.5 of those units within its edge.
+bool isRingOnScreen(const Box& box) {
+    const double x = box.width() * 6.5 / 431;
+    const double y = box.height() * 6.5 / 372;
+    return box.left >= -x && box.top >= -y && box.right <= screenWidth + x && box.bottom <= screenHeight + y;
+}
+
 } // namespace
 
 FocusDecoration::FocusDecoration(Group& top) : cursor_(top.addImage("control/cursor.png", 0.5)) {
@@ -126,12 +134,20 @@ void FocusDecoration::mark(const Ref<Node>& object, FocusStyle style) {
     // Measured inside its group, where the mark goes, so that the aspect correction acts on both alike.
     const Box bounds = object->bounds(object->toParent()).value_or(Box{});
     if (style == FocusStyle::zoom) {
-        frame_ = object->parent()->addImage("control/view_choice2.png");
         // An object that a step has left swollen is about to pulse back, and the frame would stay too large.
         const double peak = rest(object).xScale * pulseScale;
         const double scale = frameScale * (object->xScale > peak && peak > 0 ? peak / object->xScale : 1);
-        frame_->size = {bounds.width() * scale, bounds.height() * scale};
-        placeLike(*frame_, *object);
+        const auto addFrame = [&](const char* picture) {
+            frame_ = object->parent()->addImage(picture);
+            frame_->size = {bounds.width() * scale, bounds.height() * scale};
+            placeLike(*frame_, *object);
+        };
+        addFrame("control/view_choice2.png");
+        // Around an object on the screen's edge the ring would be cut off, so there it is drawn within.
+        if (!isRingOnScreen(frame_->contentBounds())) {
+            frame_.remove();
+            addFrame("control/view_choice2_inside.png");
+        }
     } else if (style == FocusStyle::border) {
         frame_ = object->parent()->addRect({bounds.width(), bounds.height()}, outline);
         const auto* group = dynamic_cast<const Group*>(object.get());

@@ -189,6 +189,32 @@ TEST_P(PainterTest, TextFillsItsMeasuredBox) {
     }
 }
 
+TEST_P(PainterTest, TheFocusFrameOfEveryGiftAndOfTheChestIsDrawnWholeOnTheScreen) {
+    Driver driver(DriverOptions{.platformName = "tvos"});
+    driver.gotoScene("script.tvos.achivement");
+    driver.ready();
+    // Drawn at half its size about the centre, so that the screen's edges cut nothing off it.
+    const Affine halved{0.5, 0, 0, 0.5, screenWidth / 4.0, screenHeight / 4.0};
+    const Box whole = halved(screenBox);
+    for (int focus = 0; focus < 13; ++focus) {
+        driver.wait(1ms);
+        const DrawList list = driver.drawList();
+        const auto frame = std::ranges::find_if(list.items, [](const DrawItem& item) {
+            const auto* look = std::get_if<PictureLook>(&item.look);
+            return look != nullptr && look->picture->path.starts_with("control/view_choice2");
+        });
+        ASSERT_NE(frame, list.items.end());
+        const auto& path = std::get<PictureLook>(frame->look).picture->path;
+        const Picture& picture = *held.emplace_back(pictures.loadPicture(path));
+        paint({.items = {{PictureLook{&picture, {0, 0, picture.size.width, picture.size.height}}, frame->box,
+                          halved * frame->transform}}});
+        const Box ink = inked();
+        EXPECT_EQ(ink.united(whole).width(), whole.width()) << "focus " << focus;
+        EXPECT_EQ(ink.united(whole).height(), whole.height()) << "focus " << focus;
+        driver.key("right");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, PainterTest, testing::Values("software", "opengl"),
                          [](const auto& test) { return test.param; });
 
