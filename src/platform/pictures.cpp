@@ -26,11 +26,10 @@ std::map<std::string, Size> readSizes(const std::string& file) {
     return sizes;
 }
 
-/// It may come from anyone, and a few bytes can claim gigabytes of pixels, so its header is asked first.
+/// It may come from anyone, and a few bytes can keep a decoder busy for minutes, so its structure is
+/// asked first.
 std::shared_ptr<PictureFile> loadForeign(const std::string& file) {
-    constexpr double longestSide = 2048;
-    const auto claimed = declaredSize(Folder("/").read(file).value_or(""));
-    if (!claimed || std::max(claimed->width, claimed->height) > longestSide) {
+    if (structureFault(Folder("/").read(file).value_or(""))) {
         return nullptr;
     }
     auto picture = std::make_shared<PictureFile>(file);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+// Honest pictures made into ones that an attacker would send: each is small, or cheap to make, and
+// could keep a decoder busy for seconds or minutes.
+
+namespace wavora::crafted {
+
+inline void putNumber(std::string& file, std::size_t at, std::size_t number, int length) {
+    for (int i = length - 1; i >= 0; --i, number >>= 8) {
+        file[at + i] = static_cast<char>(number & 0xff);
+    }
+}
+
+/// The PNG with its first data chunk claiming 13 MB, far more than the file holds.
+inline std::string claimingMore(std::string png) {
+    putNumber(png, png.find("IDAT") - 4, 13'000'000, 4);
+    return png;
+}
+
+/// The PNG with megabytes more compressed data than its size could need.
+inline std::string paddedWithData(std::string png) {
+    constexpr std::size_t chunkBytes = std::size_t{1} << 20;
+    std::string chunk(4, '\0');
+    putNumber(chunk, 0, chunkBytes, 4);
+    chunk += "IDAT" + std::string(chunkBytes, '\0') + std::string(4, '\0');
+    std::string padding;
+    for (int i = 0; i < 4; ++i) {
+        padding += chunk;
+    }
+    return png.insert(png.find("IEND") - 4, padding);
+}
+
+/// The JPEG with its last scan repeated, as a progressive file's refinements would be.
+inline std::string rescanned(const std::string& jpeg, int times) {
+    const std::size_t lastScan = jpeg.rfind("\xff\xda");
+    const std::size_t end = jpeg.rfind("\xff\xd9");
+    std::string scans;
+    for (int i = 0; i < times; ++i) {
+        scans += jpeg.substr(lastScan, end - lastScan);
+    }
+    return jpeg.substr(0, lastScan) + scans + jpeg.substr(end);
+}
+
+/// The PNG claiming another width.
+inline std::string widened(std::string png, std::size_t width) {
+    putNumber(png, 16, width, 4);
+    return png;
+}
+
+} // namespace wavora::crafted
