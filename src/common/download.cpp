@@ -4,27 +4,22 @@
 
 namespace wavora {
 
-namespace {
-
-bool keepPicture(const Engine& engine, const std::string& fileName, const std::string& bytes) {
-    if (!engine.documents.save(fileName, bytes)) {
-        return false;
-    }
-    const bool isPicture = engine.devices.graphics.loadPicture(engine.documents.path(fileName)) != nullptr;
-    if (!isPicture) {
-        engine.documents.remove(fileName);
-    }
-    return isPicture;
-}
-
-} // namespace
-
-Action downloadPicture(Engine& engine, const std::string& url, const std::string& fileName,
-                       std::function<void(bool isFetched)> onEnd) {
-    return engine.devices.http.get(
-        url, [&engine, fileName, onEnd = std::move(onEnd)](const HttpResponse& response) {
-            onEnd(response.isSuccess() && keepPicture(engine, fileName, response.body));
-        });
+void downloadPicture(Engine& engine, ActionList& owner, const std::string& url, const std::string& fileName,
+                     Graphics::PictureListener onEnd) {
+    const auto onResponse = [&engine, &owner, fileName, onEnd](const HttpResponse& response) {
+        if (!response.isSuccess() || !engine.documents.save(fileName, response.body)) {
+            onEnd({nullptr, "no whole answer came"});
+            return;
+        }
+        owner.add(engine.stage.decodeForeign(engine.documents.path(fileName),
+                                             [&engine, fileName, onEnd](const ForeignPicture& decoded) {
+                                                 if (!decoded.picture) {
+                                                     engine.documents.remove(fileName);
+                                                 }
+                                                 onEnd(decoded);
+                                             }));
+    };
+    owner.add(engine.devices.http.get(url, onResponse));
 }
 
 } // namespace wavora

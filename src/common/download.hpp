@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action.hpp"
+#include "engine/devices.hpp"
 
 #include <string>
 
@@ -8,9 +9,10 @@ namespace wavora {
 
 class Engine;
 
-/// Fetches a picture into the documents directory, and says whether it is there now. Only a whole 2xx
-/// answer that loads as a picture counts, and nothing else is left under that name.
-Action downloadPicture(Engine& engine, const std::string& url, const std::string& fileName,
-                       std::function<void(bool isFetched)> onEnd);
+/// Fetches a picture into the documents directory and decodes it, away from the game's thread. Only a
+/// whole 2xx answer that decodes as a picture counts; else `onEnd` is told why, and nothing is left under
+/// that name. The request and the decoding go into `owner`, and end with it.
+void downloadPicture(Engine& engine, ActionList& owner, const std::string& url, const std::string& fileName,
+                     Graphics::PictureListener onEnd);
 
 } // namespace wavora

@@ -34,13 +34,24 @@ struct TextStyle {
     double size = 20;
 };
 
+/// A picture from outside the game, decoded, or why there is none.
+struct ForeignPicture {
+    std::shared_ptr<const Picture> picture;
+    std::string fault;
+};
+
 class Graphics {
 public:
+    using PictureListener = std::function<void(const ForeignPicture&)>;
+
     virtual ~Graphics() = default;
 
-    /// A packaged picture or, given an absolute path, a PNG or JPEG file, at one unit a pixel.
-    /// Null when it can't be loaded, or such a file is unreasonably large.
+    /// A packaged picture, at one unit a pixel. Null when it can't be loaded.
     virtual std::shared_ptr<const Picture> loadPicture(const std::string& path) = 0;
+    /// A PNG or JPEG file from anyone, given by its absolute path, at one unit a pixel. It is decoded away
+    /// from the game's thread, and only if its structure bounds the work. Returns at once; the listener is
+    /// called later, on the game's thread, unless the action has been cancelled.
+    virtual Action decodeForeign(const std::string& file, PictureListener onDecoded) = 0;
     /// The box that one line of text takes, in content units.
     virtual Size measureText(const std::string& text, const TextStyle& style) = 0;
     /// The size in pixels of the screen over which the content is stretched.

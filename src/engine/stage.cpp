@@ -1,5 +1,7 @@
 #include "engine/stage.hpp"
 
+#include "engine/clock.hpp"
+
 namespace wavora {
 
 namespace {
@@ -101,6 +103,20 @@ std::shared_ptr<const Picture> Stage::loadPicture(const std::string& path) {
         pictureMissing.emit(path);
     }
     return picture;
+}
+
+Action Stage::decodeForeign(const std::string& file, Graphics::PictureListener onDecoded) {
+    if (auto held = pictures_[file].lock()) {
+        return clock.after(0ms,
+                           [held = std::move(held), onDecoded = std::move(onDecoded)] { onDecoded({held}); });
+    }
+    return graphics.decodeForeign(
+        file, [this, file, onDecoded = std::move(onDecoded)](const ForeignPicture& decoded) {
+            if (decoded.picture) {
+                pictures_[file] = decoded.picture;
+            }
+            onDecoded(decoded);
+        });
 }
 
 Point Stage::contentScale() const {

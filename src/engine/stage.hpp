@@ -33,6 +33,9 @@ public:
 
     /// Null when it can't be loaded.
     std::shared_ptr<const Picture> loadPicture(const std::string& path);
+    /// A file from outside the game, as `Graphics::decodeForeign` has it. While the picture is held,
+    /// images of that path show it, and asking again decodes nothing.
+    Action decodeForeign(const std::string& file, Graphics::PictureListener onDecoded);
     /// Content units for each screen pixel, across and down.
     Point contentScale() const;
 

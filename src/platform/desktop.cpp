@@ -88,6 +88,7 @@ void Desktop::runFrame(Engine& engine, Millis step) {
         return;
     }
     parts_->http.deliver();
+    parts_->pictures.deliver();
     engine.clock.advance(0ms);
     parts_->mixer.update();
     parts_->pictures.setScreenPixels(parts_->window.pixels());

@@ -15,6 +15,11 @@ std::unique_ptr<Texture> decode(const std::string& file) {
 
 PictureFile::PictureFile(const std::string& file) : decoding_([file] { return decode(file); }) {}
 
+PictureFile::PictureFile(std::unique_ptr<Texture> decoded)
+    : decoding_([] { return std::unique_ptr<Texture>{}; }), texture_(std::move(decoded)) {
+    size = {static_cast<double>(texture_->width), static_cast<double>(texture_->height)};
+}
+
 Texture* PictureFile::texture() const {
     if (!texture_) {
         texture_ = decoding_.take();

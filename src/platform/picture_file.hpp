@@ -10,6 +10,8 @@ namespace wavora {
 class PictureFile : public Picture {
 public:
     explicit PictureFile(const std::string& file);
+    /// One that has been decoded already.
+    explicit PictureFile(std::unique_ptr<Texture> decoded);
 
     void decodeOn(Workers& workers) const { decoding_.startOn(workers); }
     /// Waits for the decoding. Null when the file turns out to hold no picture.

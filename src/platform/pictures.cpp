@@ -27,18 +27,20 @@ std::map<std::string, Size> readSizes(const std::string& file) {
 }
 
 /// It may come from anyone, and a few bytes can keep a decoder busy for minutes, so its structure is
-/// asked first.
-std::shared_ptr<PictureFile> loadForeign(const std::string& file) {
-    if (structureFault(Folder("/").read(file).value_or(""))) {
-        return nullptr;
+/// asked first. Runs on a worker.
+ForeignPicture decodeForeignFile(const std::string& file) {
+    const std::string bytes = Folder("/").read(file).value_or("");
+    if (const auto fault = structureFault(bytes)) {
+        return {nullptr, *fault};
     }
-    auto picture = std::make_shared<PictureFile>(file);
-    const Texture* texture = picture->texture();
-    if (texture == nullptr) {
-        return nullptr;
+    Surface pixels = premultiplied(
+        Surface{IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1)});
+    if (!pixels) {
+        return {nullptr, "it cannot be decoded"};
     }
-    picture->size = {static_cast<double>(texture->width), static_cast<double>(texture->height)};
-    return picture;
+    auto picture = std::make_shared<PictureFile>(std::make_unique<Texture>(std::move(pixels)));
+    picture->path = file;
+    return {std::move(picture), {}};
 }
 
 } // namespace
@@ -52,22 +54,58 @@ Pictures::Pictures(std::string assetsDirectory, Size screenPixels)
 Pictures::~Pictures() = default;
 
 std::shared_ptr<const Picture> Pictures::loadPicture(const std::string& path) {
-    std::shared_ptr<PictureFile> picture;
-    if (path.starts_with('/')) {
-        picture = loadForeign(path);
-    } else if (const auto packaged = sizes_.find(path); packaged != sizes_.end()) {
-        picture = std::make_shared<PictureFile>(directory_ + "/" + path);
-        picture->size = packaged->second;
-        if (workers_ != nullptr) {
-            picture->decodeOn(*workers_);
+    const auto packaged = sizes_.find(path);
+    if (packaged == sizes_.end()) {
+        return nullptr;
+    }
+    auto picture = std::make_shared<PictureFile>(directory_ + "/" + path);
+    picture->path = path;
+    picture->size = packaged->second;
+    if (workers_ != nullptr) {
+        picture->decodeOn(*workers_);
+    }
+    keep(picture);
+    return picture;
+}
+
+Action Pictures::decodeForeign(const std::string& file, PictureListener onDecoded) {
+    Foreign& request = foreign_.emplace_back(
+        Foreign{.decoding = Pending<ForeignPicture>{[file] { return decodeForeignFile(file); }},
+                .process = std::make_shared<Process>(),
+                .onDecoded = std::move(onDecoded)});
+    if (workers_ != nullptr) {
+        request.decoding.startOn(*workers_);
+    }
+    return Action{request.process};
+}
+
+bool Pictures::deliver() {
+    std::vector<Foreign> ready;
+    std::vector<Foreign> waiting;
+    for (Foreign& request : foreign_) {
+        if (request.process->isRunning()) {
+            (workers_ == nullptr || request.decoding.isReady() ? ready : waiting).push_back(std::move(request));
         }
     }
-    if (picture) {
-        picture->path = path;
-        std::erase_if(loaded_, [](const auto& held) { return held.expired(); });
-        loaded_.push_back(picture);
+    foreign_ = std::move(waiting);
+    // A listener may ask for another, which waits for the next turn.
+    for (Foreign& request : ready) {
+        if (!request.process->isRunning()) {
+            continue;
+        }
+        const ForeignPicture decoded = request.decoding.take();
+        if (decoded.picture) {
+            keep(std::static_pointer_cast<const PictureFile>(decoded.picture));
+        }
+        request.process->finish();
+        request.onDecoded(decoded);
     }
-    return picture;
+    return !ready.empty();
+}
+
+void Pictures::keep(const std::shared_ptr<const PictureFile>& picture) {
+    std::erase_if(loaded_, [](const auto& held) { return held.expired(); });
+    loaded_.push_back(picture);
 }
 
 Size Pictures::measureText(const std::string& text, const TextStyle& style) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/devices.hpp"
+#include "platform/workers.hpp"
 
 #include <map>
 
@@ -8,10 +9,9 @@ namespace wavora {
 
 class Fonts;
 class PictureFile;
-class Workers;
 
-/// The packaged pictures and fonts. A picture's size is known without opening its file, so a game
-/// that is never drawn decodes nothing.
+/// The packaged pictures and fonts, and pictures from outside. A packaged picture's size is known without
+/// opening its file, so a game that is never drawn decodes none of them.
 class Pictures : public Graphics {
 public:
     /// Throws std::runtime_error when the directory holds no assets.
@@ -19,6 +19,10 @@ public:
     ~Pictures() override;
 
     std::shared_ptr<const Picture> loadPicture(const std::string& path) override;
+    Action decodeForeign(const std::string& file, PictureListener onDecoded) override;
+    /// Calls the listeners of the files that have been decoded, and says whether there were any. The game's
+    /// thread does so once a frame. Without workers it decodes them here, in the order asked.
+    bool deliver();
     Size measureText(const std::string& text, const TextStyle& style) override;
     Size screenPixels() const override { return screenPixels_; }
     /// What the pictures that have been drawn, and are still in use, take.
@@ -30,12 +34,21 @@ public:
     Fonts& fonts() { return *fonts_; }
 
 private:
+    struct Foreign {
+        Pending<ForeignPicture> decoding;
+        std::shared_ptr<Process> process;
+        PictureListener onDecoded;
+    };
+
+    void keep(const std::shared_ptr<const PictureFile>& picture);
+
     std::string directory_;
     Size screenPixels_;
     std::map<std::string, Size> sizes_;
     std::unique_ptr<Fonts> fonts_;
     Workers* workers_ = nullptr;
     std::vector<std::weak_ptr<const PictureFile>> loaded_;
+    std::vector<Foreign> foreign_;
 };
 
 } // namespace wavora

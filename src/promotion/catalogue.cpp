@@ -156,16 +156,35 @@ private:
 
     void addTile(const TileDesign& design) {
         const auto group = viewOf(Category::all).content->addGroup();
-        const auto picture = group->addImage(design.picture);
-        if (design.isStretched) {
-            picture->size = tileSize;
+        if (design.picture.starts_with('/')) {
+            // From the service: a worker decodes it, and it comes in behind its frame. One that doesn't
+            // decode leaves the frame empty.
+            pictures_.add(engine.stage.decodeForeign(design.picture,
+                                                     [this, group, design](const ForeignPicture& decoded) {
+                                                         if (decoded.picture) {
+                                                             addPicture(*group, design);
+                                                         }
+                                                     }));
+        } else {
+            addPicture(*group, design);
         }
         group->addImage(picturePath("bg_ads"))->size = frameSize;
         if (design.badge != nullptr) {
             group->addImage(picturePath(design.badge->picture))->moveTo(design.badge->offset);
         }
-        picture->touch = tileHandler(design);
         tiles_.push_back({group, design.category, design.isFeatured});
+    }
+
+    void addPicture(Group& tile, const TileDesign& design) const {
+        const std::vector<Ref<Node>> above = tile.children();
+        const auto picture = tile.addImage(design.picture);
+        if (design.isStretched) {
+            picture->size = tileSize;
+        }
+        picture->touch = tileHandler(design);
+        for (const Ref<Node>& child : above) {
+            tile.insert(child);
+        }
     }
 
     /// On TV a tile wants a whole tap; in the touch build any touch that ends on it will do.
@@ -261,6 +280,7 @@ private:
     const std::string cameFrom_ = engine.scenes.previousName();
     std::array<Ref<ScrollView>, tabs.size()> views_;
     std::vector<Tile> tiles_; ///< The featured ones first.
+    ActionList pictures_;     ///< Those from the service, while they are decoded.
     Ref<cdisplay::RadioGroup> tabs_;
     Ref<Button> btBack_;
 };

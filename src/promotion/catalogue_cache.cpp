@@ -59,7 +59,7 @@ bool canAct(const CacheEntry& entry) {
 
 bool hasPicture(const Engine& engine, const CacheEntry& entry, std::string_view prefix) {
     return entry.image.starts_with(prefix) && isPlainFileName(entry.image.substr(prefix.size())) &&
-           engine.devices.graphics.loadPicture(engine.documents.path(entry.image)) != nullptr;
+           engine.documents.contains(entry.image);
 }
 
 std::vector<CacheEntry> readList(const Engine& engine, const json& cache, const CacheList& list) {
@@ -107,12 +107,12 @@ void mMoreAppsLoadServer::rebuild(const Cache& cache, const CacheList& list, con
             continue;
         }
         entry["image"] = picture.localName();
-        requests_.add(picture.fetch(game_, [this, cache, key = list.key, entry](bool isOnDevice) {
-            if (isOnDevice) {
+        picture.fetch(game_, requests_, [this, cache, key = list.key, entry](const ForeignPicture& fetched) {
+            if (fetched.fault.empty()) {
                 (*cache)[key].push_back(entry);
                 save(cache);
             }
-        }));
+        });
     }
 }
 

@@ -50,11 +50,17 @@ AdvertBox::AdvertBox(Stage& stage, Game& game, HostSettings _INIT, const Options
     bg->anchor = {0, 0};
 
     view_ = addGroup();
-    picture_ = addPicture(stored_);
-    if (picture_) {
-        const Point spriteCentre{10 + frameSize.width / 2, 10 + frameSize.height / 2};
-        picture_->moveTo(textOf(stored_, "type") == "sprite" ? spriteCentre : bg->box().centre());
-    }
+    const Point spriteCentre{10 + frameSize.width / 2, 10 + frameSize.height / 2};
+    const Point centre = textOf(stored_, "type") == "sprite" ? spriteCentre : bg->box().centre();
+    loadPicture(stored_, [this, centre](Ref<Image> stored) {
+        if (picture_) { // A newer one came first.
+            stored.remove();
+            return;
+        }
+        picture_ = stored;
+        picture_->moveTo(centre);
+        isVisible = isPresented_ && isWanted(stored_);
+    });
     content_ = addText("", {.font = host_.fontName, .size = 20}, captionInk);
     content_->anchor = {0, 1};
     setCaption({5, adsHeight});
@@ -68,23 +74,27 @@ void AdvertBox::addCloseButton() {
     btClose->onRelease = [this] { askAboutLater(); };
 }
 
-/// Nothing, when the record names no picture that loads.
-Ref<Image> AdvertBox::addPicture(const json& record) {
+/// Nothing, when the record names no picture that decodes. A worker decodes it, unless it is held already.
+void AdvertBox::loadPicture(const json& record, const std::function<void(Ref<Image>)>& onLoaded) {
     const std::string type = textOf(record, "type");
+    if (type != "image" && type != "sprite") {
+        return;
+    }
     const std::string file = game_.engine.documents.path(picturePrefix + textOf(record, "image"));
-    Ref<Image> picture;
-    if (type == "image") {
-        picture = view_->addImage(file);
-    } else if (type == "sprite") {
-        const auto sprite =
-            view_->addSprite(file, frameSize, {{.name = "default", .frames = {1, 2, 3, 4}, .time = 2000ms}});
-        sprite->play();
-        picture = sprite;
-    }
-    if (picture && !picture->isLoaded()) {
-        picture.remove();
-    }
-    return picture;
+    pictures_.add(
+        game_.engine.stage.decodeForeign(file, [this, type, file, onLoaded](const ForeignPicture& decoded) {
+            if (!decoded.picture) {
+                return;
+            }
+            if (type == "image") {
+                onLoaded(view_->addImage(file));
+                return;
+            }
+            const auto sprite = view_->addSprite(file, frameSize,
+                                                 {{.name = "default", .frames = {1, 2, 3, 4}, .time = 2000ms}});
+            sprite->play();
+            onLoaded(sprite);
+        }));
 }
 
 void AdvertBox::setCaption(Point bottomLeft) {
@@ -127,13 +137,14 @@ void AdvertBox::takeNewer(const json& offered) {
     const ServicePicture picture{.folder = game_.config.services.adverts + serviceFolder,
                                  .prefix = picturePrefix,
                                  .name = textOf(offered, "image")};
-    requests_.add(picture.fetch(game_, [this, record = adsData](bool isOnDevice) mutable {
+    picture.fetch(game_, requests_, [this, record = adsData](const ForeignPicture& fetched) mutable {
         loadComplete = true;
-        if (isOnDevice) {
+        if (fetched.fault.empty()) {
+            newer_ = fetched.picture;
             record["loadSuccesful"] = true;
             store(record);
         }
-    }));
+    });
 }
 
 void AdvertBox::showAds() {
@@ -154,12 +165,15 @@ Task AdvertBox::presentWhenLoaded() {
 }
 
 void AdvertBox::present() {
+    isPresented_ = true;
     if (newUpdate && adsData.value("loadSuccesful", json()) == true) {
-        if (const auto newer = addPicture(stored_)) {
+        loadPicture(stored_, [this](Ref<Image> newer) {
+            newer_.reset(); // The image holds it now.
             std::exchange(picture_, newer).remove();
             picture_->moveTo(newerPictureCentre);
             setCaption({10, 120});
-        }
+            isVisible = isWanted(stored_);
+        });
     }
     // A newer advert whose picture never came must not bring back one that was declined.
     isVisible = picture_ && isWanted(stored_);
@@ -196,6 +210,7 @@ void AdvertBox::store(const json& record) {
 
 void AdvertBox::discard() {
     requests_.cancel();
+    pictures_.cancel();
     timerShow_.cancel();
     Group::discard();
 }

@@ -46,7 +46,7 @@ private:
     void takeNewer(const nlohmann::json& offered);
     Task presentWhenLoaded();
     void present();
-    Ref<Image> addPicture(const nlohmann::json& record);
+    void loadPicture(const nlohmann::json& record, const std::function<void(Ref<Image>)>& onLoaded);
     void setCaption(Point bottomLeft);
     void askAboutLater();
     void decline();
@@ -59,7 +59,10 @@ private:
     Ref<Group> view_;
     Ref<Image> picture_;
     Ref<Text> content_;
+    bool isPresented_ = false;             ///< It shows whenever it has a picture, unless that was declined.
+    std::shared_ptr<const Picture> newer_; ///< The newer advert's picture, decoded, until it is shown.
     ActionList requests_;
+    ActionList pictures_; ///< The decoding of the stored and the newer picture.
     ActionList timerShow_;
 };
 

@@ -31,16 +31,18 @@ std::string textOf(const json& record, const char* key) {
     return record.contains(key) && record[key].is_string() ? record[key].get<std::string>() : "";
 }
 
-Action ServicePicture::fetch(Game& game, const std::function<void(bool isOnDevice)>& onEnd) const {
+void ServicePicture::fetch(Game& game, ActionList& owner, const Graphics::PictureListener& onEnd) const {
     Engine& engine = game.engine;
     if (engine.documents.contains(localName())) {
-        onEnd(true);
-        return {};
+        onEnd({});
+        return;
     }
-    return downloadPicture(engine, folder + percentEncode(name), localName(), [&engine, onEnd](bool isFetched) {
-        engine.log(isFetched ? "Download ads image succesful" : "Download ads image fail!");
-        onEnd(isFetched);
-    });
+    downloadPicture(engine, owner, folder + percentEncode(name), localName(),
+                    [&engine, onEnd](const ForeignPicture& fetched) {
+                        engine.log(fetched.picture ? "Download ads image succesful"
+                                                   : "Download ads image fail! " + fetched.fault);
+                        onEnd(fetched);
+                    });
 }
 
 } // namespace wavora

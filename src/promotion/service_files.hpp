@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/action.hpp"
+#include "engine/devices.hpp"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -37,8 +37,9 @@ struct ServicePicture {
     std::string name;   ///< A plain file name.
 
     std::string localName() const { return prefix + name; }
-    /// Says at once when the copy is there already, and otherwise once the download has ended.
-    Action fetch(Game& game, const std::function<void(bool isOnDevice)>& onEnd) const;
+    /// Says at once when the copy is there already, with no picture and no fault, and otherwise once the
+    /// download has been decoded, with the picture or why there is none. What it starts goes into `owner`.
+    void fetch(Game& game, ActionList& owner, const Graphics::PictureListener& onEnd) const;
 };
 
 } // namespace wavora

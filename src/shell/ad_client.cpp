@@ -23,18 +23,19 @@ void AdClient::init(const std::string& appId, Listener listener) {
 
 void AdClient::load(const std::string& unitId) {
     const std::string url = withQuery(address_, {{"app", appId_}, {"unit", unitId}});
-    pending_.add(
-        downloadPicture(engine_, url, pictureFile, [this](bool isFetched) { onDownloaded(isFetched); }));
+    downloadPicture(engine_, pending_, url, pictureFile,
+                    [this](const ForeignPicture& fetched) { onDownloaded(fetched); });
 }
 
-void AdClient::onDownloaded(bool isFetched) {
-    if (!isFetched) {
-        report(failed, "no picture came from \"" + address_ + '"');
+void AdClient::onDownloaded(const ForeignPicture& fetched) {
+    if (!fetched.picture) {
+        report(failed, "no picture came from \"" + address_ + "\": " + fetched.fault);
         return;
     }
     const bool wasShowing = banner_ && banner_->isVisible;
     banner_.remove();
-    banner_ = engine_.stage.top->addImage(engine_.documents.path(pictureFile));
+    // While the fetched picture is held, the image takes it as it is.
+    banner_ = engine_.stage.top->addImage(fetched.picture->path);
     engine_.documents.remove(pictureFile);
 
     // In the screen's pixels, so that the picture keeps its proportions.

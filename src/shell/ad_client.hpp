@@ -33,7 +33,7 @@ public:
     void hide() const;
 
 private:
-    void onDownloaded(bool isFetched);
+    void onDownloaded(const ForeignPicture& fetched);
     void dismiss() const;
     void report(AdEvent::Phase phase, const std::string& data = {}) const;
 

@@ -5,6 +5,7 @@
 #include "platform/texture.hpp"
 #include "promotion/catalogue_cache.hpp"
 #include "promotion/house_advert.hpp"
+#include "support.hpp"
 #include "support/play.hpp"
 
 #include <SDL_image.h>
@@ -15,17 +16,6 @@
 
 namespace wavora {
 namespace {
-
-/// Polls in real time, as the game's loop would.
-bool eventually(const std::function<bool()>& condition) {
-    for (int tries = 0; tries < 10000; ++tries) {
-        if (condition()) {
-            return true;
-        }
-        std::this_thread::sleep_for(2ms);
-    }
-    return false;
-}
 
 /// Runs a server on a free port for as long as it lives.
 class Listening {
@@ -153,7 +143,7 @@ protected:
     }
 
     bool runUntil(const std::function<bool()>& condition) {
-        return eventually([&] { return http.deliver(), condition(); });
+        return eventually([&] { return http.deliver(), machine.pictures.deliver(), condition(); });
     }
 
     TemporaryDirectory served;
@@ -206,6 +196,7 @@ TEST_F(ServicesTest, TheHouseAdvertFetchesASpriteAndTheNextBoxPlaysItWithoutTheS
         const auto box = mAds::init(game, *game.engine.stage.top, {"Wavora"});
         ASSERT_TRUE(runUntil([&] { return box->loadComplete; }));
         box->showAds();
+        game.engine.clock.advance(0ms); // Its picture comes in.
         for (const Point frame : {Point{0, 0}, Point{102, 0}, Point{0, 102}, Point{102, 102}, Point{0, 0}}) {
             DrawList list;
             game.engine.stage.draw(list);

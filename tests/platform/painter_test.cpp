@@ -46,7 +46,7 @@ protected:
         }
         const std::string file = scratch.path() + "/picture.png";
         IMG_SavePNG(surface.get(), file.c_str());
-        const Picture& loaded = *held.emplace_back(pictures.loadPicture(file));
+        const Picture& loaded = *held.emplace_back(decodeNow(pictures, file));
         return {&loaded, {0, 0, loaded.size.width, loaded.size.height}};
     }
 
@@ -231,7 +231,7 @@ TEST(Pictures, AreDecodedOnlyWhenDrawnAndFreedWithTheirLastHolder) {
     const DrawList list{.items = {{PictureLook{background.get(), screenBox}, screenBox}}};
     EXPECT_FALSE(saveScreenshot(pictures, list, scratch.path() + "/none/shot.png"));
     ASSERT_TRUE(saveScreenshot(pictures, list, scratch.path() + "/shot.png"));
-    EXPECT_EQ(pictures.loadPicture(scratch.path() + "/shot.png")->size.width, 320);
+    EXPECT_EQ(decodeNow(pictures, scratch.path() + "/shot.png")->size.width, 320);
     EXPECT_GT(pictures.textureBytes(), 0);
 
     background.reset();

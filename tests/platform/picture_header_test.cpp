@@ -1,10 +1,13 @@
 #include "drive/driver.hpp"
 #include "engine/files.hpp"
 #include "platform/picture_header.hpp"
+#include "platform/pictures.hpp"
 #include "platform/texture.hpp"
+#include "support.hpp"
 #include "support/crafted_pictures.hpp"
 
 #include <SDL_image.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace wavora {
@@ -50,6 +53,33 @@ TEST(StructureFault, PassesHonestPicturesAndRefusesThoseThatWouldKeepTheDecoderB
         EXPECT_EQ(structureFault(file).has_value(), isRefused)
             << what << ": " << structureFault(file).value_or("");
     }
+}
+
+TEST(Pictures, FromOutsideAreDecodedByAWorkerAndComeInOnlyWhenTheGameAsks) {
+    const TemporaryDirectory scratch;
+    const Folder folder(scratch.path());
+    ASSERT_TRUE(folder.save("honest.png", honest("png", 408, 102)) &&
+                folder.save("crafted.png", crafted::claimingMore(honest("png", 408, 102))));
+    Workers workers;
+    Pictures pictures{builtAssets(), {320, 200}};
+    pictures.decodeOn(workers);
+    EXPECT_EQ(pictures.loadPicture(folder.path("honest.png")), nullptr) << "never decoded on the game's thread";
+
+    std::vector<ForeignPicture> decoded;
+    const auto keep = [&decoded](const ForeignPicture& picture) { decoded.push_back(picture); };
+    pictures.decodeForeign(folder.path("honest.png"), keep);
+    pictures.decodeForeign(folder.path("honest.png"), [](const ForeignPicture&) { ADD_FAILURE(); }).cancel();
+    pictures.decodeForeign(folder.path("crafted.png"), keep);
+    EXPECT_TRUE(decoded.empty());
+    ASSERT_TRUE(eventually([&] { return pictures.deliver(), decoded.size() == 2; }));
+    // In the order in which the workers finish.
+    const auto picture =
+        std::ranges::find_if(decoded, [](const ForeignPicture& one) { return one.picture != nullptr; });
+    ASSERT_NE(picture, decoded.end());
+    EXPECT_EQ(picture->picture->size.width, 408);
+    EXPECT_THAT(decoded, testing::Contains(testing::Field(&ForeignPicture::fault,
+                                                          "a chunk claims more bytes than the file holds")));
+    EXPECT_GT(pictures.textureBytes(), 0);
 }
 
 } // namespace

@@ -1,13 +1,36 @@
 #pragma once
 
+#include "platform/pictures.hpp"
+
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace wavora {
 
 /// The tests are built next to the assets.
 inline std::string builtAssets() {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets");
+}
+
+/// Polls in real time, as the game's loop would.
+inline bool eventually(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 10000; ++tries) {
+        if (condition()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds{2});
+    }
+    return false;
+}
+
+/// A file from outside, decoded as the game's thread would be given it. Null when it is refused.
+inline std::shared_ptr<const Picture> decodeNow(Pictures& pictures, const std::string& file) {
+    std::shared_ptr<const Picture> picture;
+    pictures.decodeForeign(file, [&picture](const ForeignPicture& decoded) { picture = decoded.picture; });
+    pictures.deliver();
+    return picture;
 }
 
 } // namespace wavora

@@ -68,6 +68,7 @@ TEST(Catalogue, EachTabShowsItsTilesAndScrollsAsFarAsTheyReach) {
          {std::pair{touchCatalogueSceneName, 14}, {tvCatalogueSceneName, 12}}) {
         Served play;
         play.gotoScene(scene);
+        play.wait(0ms); // Its tiles come in.
         EXPECT_THAT(play.log, testing::Contains("moreapps.txt file not found!"));
         play.tapPicture(folder + "bt_cate_edu");
         const std::string fourth = folder + "edu" + std::to_string(18 - educationCount) + ".png";
@@ -101,6 +102,7 @@ TEST(Catalogue, FeaturedTilesComeFirstAndBadgesGoWithTheirTiles) {
     Served play("linux", withIdentities);
     fillCache(play);
     play.gotoScene(touchCatalogueSceneName);
+    play.wait(0ms); // Its tiles come in.
     for (int round = 0; round < 2; ++round) {
         EXPECT_EQ(placeOf(play, play.documents.path("moreapps_ads_link")), viewOrigin + (Point{110, 200}));
         EXPECT_EQ(placeOf(play, folder + "new"), viewOrigin + (Point{183, 25}));
@@ -121,6 +123,7 @@ TEST(Catalogue, ADragThatScrollsOpensNothing) {
                                       {"apps", std::vector(200, app("moreapps_cached"))}}
                                      .dump());
         play.gotoScene(scene);
+        play.wait(0ms); // Its tiles come in.
         const std::string featured = play.documents.path("moreapps_ads_link");
         drag(play, placeOf(play, play.documents.path("moreapps_cached")), -30);
         EXPECT_EQ(placeOf(play, featured).x, 190);
@@ -166,6 +169,7 @@ TEST(Catalogue, WhatATapOpensDependsOnThePlatform) {
             play.launcher.opensAppLinks = areLinksOpened;
             fillCache(play);
             play.gotoScene(scene);
+            play.wait(0ms); // Its tiles come in.
             play.tapPicture(*picture == '/' ? play.documents.path("moreapps_ads_link") : folder + picture);
             play.wait(1s);
 
@@ -226,7 +230,7 @@ TEST(CatalogueCache, WhatIsCorruptIncompleteOrUnsafeIsSkipped) {
         EXPECT_THAT(loadCatalogueCache(play.game).ads, IsEmpty()) << text;
     }
     for (const json& change : json::parse(R"([
-             {"image": "private"}, {"image": "moreapps_ads_good/../private"}, {"image": "moreapps_ads_broken"},
+             {"image": "private"}, {"image": "moreapps_ads_good/../private"},
              {"image": "moreapps_ads_absent"}, {"image": 1}, {"scheme": "file"}, {"scheme": "a b"}, {"scheme": null},
              {"iOSAppId": null}, {"androidAppPackageName": "../a"}, {"type": "link"},
              {"type": "link", "link": "file:///etc"}])")) {

@@ -37,6 +37,7 @@ protected:
 
     bool shows(const std::string& image) {
         box->showAds();
+        play.wait(0ms); // A newer picture comes in.
         return play.shows(play.documents.path("ads_" + image)) && play.showsText("Try " + image);
     }
 

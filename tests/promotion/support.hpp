@@ -30,6 +30,7 @@ public:
     }
     void answer(std::string_view part, const HttpResponse& response) {
         ASSERT_TRUE(http.answer(part, response)) << "nobody has asked for " << part;
+        machine.pictures.deliver(); // As the next frame would.
     }
 
     /// What a download may end with, other than its picture.

@@ -1,3 +1,4 @@
+#include "support/crafted_pictures.hpp"
 #include "support/play.hpp"
 
 namespace wavora {
@@ -87,6 +88,32 @@ TEST(Banner, IsRetriedUntilItLoadsAndReplacedOnceItHasBeenTapped) {
     goHome(play);
     play.wait(150ms);
     deliverBanner(play);
+}
+
+TEST(Banner, APictureThatWouldKeepTheDecoderBusyIsAFailedDownload) {
+    Play play(withBanner());
+    play.global.autoTimer = 0ms;
+    play.enter(1);
+    const std::string png = play.game.engine.resources.read("module/mMoreApps/edu1.png").value_or("");
+    const std::string jpeg = play.game.engine.resources.read("images/bg_1.jpg").value_or("");
+    for (const std::string& picture : {crafted::claimingMore(png), crafted::paddedWithData(png),
+                                       crafted::rescanned(jpeg, 101), crafted::widened(png, 4096)}) {
+        const auto logged = play.log.size();
+        ASSERT_TRUE(play.machine.http.answer("/b", {200, picture}));
+        play.wait(29999ms);
+        EXPECT_FALSE(showsBanner(play));
+        EXPECT_FALSE(play.game.engine.documents.contains("banner.download"));
+        Names failures;
+        std::copy_if(play.log.begin() + static_cast<std::ptrdiff_t>(logged), play.log.end(),
+                     std::back_inserter(failures),
+                     [](const std::string& line) { return line.starts_with("Admob"); });
+        EXPECT_THAT(failures, ElementsAre(testing::ContainsRegex("chunk|scans|pixels")))
+            << "one line, which says why";
+        play.wait(2ms);
+    }
+    deliverBanner(play);
+    play.wait(30s);
+    EXPECT_TRUE(showsBanner(play));
 }
 
 TEST(Banner, IsNotEvenAskedForInKidsModeOfflineOrOnTv) {

@@ -42,6 +42,10 @@ private:
         }
         return picture;
     }
+    /// Never answers.
+    Action decodeForeign(const std::string& /*file*/, PictureListener /*onDecoded*/) override {
+        return Action::never();
+    }
     std::shared_ptr<const Clip> loadClip(const std::string& path) override {
         auto clip = load<Clip>(path);
         if (clip) {

@@ -127,6 +127,9 @@ void Driver::gotoScene(const std::string& name) {
 }
 
 bool Driver::fireNext(Millis limit) {
+    if (machine.pictures.deliver()) {
+        return true;
+    }
     for (; nextFrame_ < limit; nextFrame_ += machine.options.frameTime) {
         if (game.engine.clock.fireNext(nextFrame_)) {
             return true;
