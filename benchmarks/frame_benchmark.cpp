@@ -4,6 +4,7 @@
 #include "drive/driver.hpp"
 #include "platform/desktop.hpp"
 #include "platform/frame_pacer.hpp"
+#include "windowed_game.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -122,12 +123,9 @@ Millis delayOfOpening(Desktop& desktop, Game& game, int activity) {
 
 /// In the real window. Each activity counts with the better of two tries, since others share the machine.
 void sceneChange(benchmark::State& state) {
-    const std::string assets = BUILD_DIRECTORY "/assets";
-    const TemporaryDirectory documents;
-    Desktop desktop({.assetsDirectory = assets});
-    Game game(desktop.devices(),
-              {.engine = {.assetsDirectory = assets, .documentsDirectory = documents.path()}});
-    startUp(game);
+    WindowedGame windowed;
+    Desktop& desktop = windowed.desktop;
+    Game& game = windowed.game;
 
     // In play, the slide has brought the next background in before the change.
     const Ref<Group> backgrounds = game.engine.stage.top->addGroup();

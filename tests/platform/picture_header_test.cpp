@@ -1,10 +1,10 @@
+#include "drive/crafted_pictures.hpp"
 #include "drive/driver.hpp"
 #include "engine/files.hpp"
 #include "platform/picture_header.hpp"
 #include "platform/pictures.hpp"
 #include "platform/texture.hpp"
 #include "support.hpp"
-#include "support/crafted_pictures.hpp"
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>

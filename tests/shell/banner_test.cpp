@@ -1,4 +1,4 @@
-#include "support/crafted_pictures.hpp"
+#include "drive/crafted_pictures.hpp"
 #include "support/play.hpp"
 
 namespace wavora {
