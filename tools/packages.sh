@@ -1,4 +1,4 @@
-# The Debian 12 packages that the project needs. ./play and ./check read this file.
+# The Debian 12 packages that the project needs. ./play, ./check and tools/fuzz/build read this file.
 
 playing_packages=(
     # building
@@ -17,6 +17,12 @@ checking_packages=(
     clang-format-19 clang-tidy-19
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
     xvfb xauth xdotool
+)
+
+# clang, whose libFuzzer the fuzzing targets are built with (tools/fuzz/build).
+fuzzing_packages=(
+    "${playing_packages[@]}"
+    clang-19 libclang-rt-19-dev
 )
 
 # Installs those of the named packages that are missing, as root: through sudo where it will serve, and
