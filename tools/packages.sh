@@ -19,10 +19,11 @@ checking_packages=(
     xvfb xauth xdotool
 )
 
-# clang, whose libFuzzer the fuzzing targets are built with (tools/fuzz/build).
+# clang, whose libFuzzer the fuzzing targets are built with (tools/fuzz/build), and the symbolizer that
+# reads its line tables.
 fuzzing_packages=(
     "${playing_packages[@]}"
-    clang-19 libclang-rt-19-dev
+    clang-19 libclang-rt-19-dev llvm-19
 )
 
 # Installs those of the named packages that are missing, as root: through sudo where it will serve, and
