@@ -1,4 +1,4 @@
-// A picture from outside the game, such as a service's, loaded and decoded as the game does it.
+// A picture from outside the game, such as a service's, checked and decoded as the game does it.
 
 #include "bench.hpp"
 
@@ -6,6 +6,9 @@ using namespace wavora;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static HeadlessMachine machine({});
-    (void)machine.pictures.loadPicture(fuzz::scratchFile("picture", fuzz::bytesOf(data, size)));
+    const std::string file = fuzz::scratchFile("picture", fuzz::bytesOf(data, size));
+    const Action decoding = machine.pictures.decodeForeign(file, [](const ForeignPicture&) {});
+    // Without workers the decoding happens here, on this thread, as the headless game's does.
+    machine.pictures.deliver();
     return 0;
 }

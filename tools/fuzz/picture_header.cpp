@@ -1,4 +1,4 @@
-// The size that a picture's header claims, which decides whether the picture is decoded at all.
+// What a picture's header claims, and the look at its structure that decides whether it is decoded at all.
 
 #include "platform/picture_header.hpp"
 #include "bench.hpp"
@@ -6,6 +6,8 @@
 using namespace wavora;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    (void)declaredSize(fuzz::bytesOf(data, size));
+    const std::string bytes = fuzz::bytesOf(data, size);
+    (void)declaredSize(bytes);
+    (void)structureFault(bytes);
     return 0;
 }
