@@ -4,7 +4,7 @@ playing_packages=(
     # building
     g++ cmake ninja-build pkgconf
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libsndfile1-dev
-    libcurl4-openssl-dev libcli11-dev libfmt-dev nlohmann-json3-dev
+    libcurl4-openssl-dev libcli11-dev libfmt-dev nlohmann-json3-dev libjpeg62-turbo-dev libspng-dev
     # pictures and sounds
     python3 python3-pil python3-numpy librsvg2-bin fonts-sil-andika
     flite sox libsox-fmt-mp3 abcmidi fluidsynth fluidr3mono-gm-soundfont
@@ -15,7 +15,7 @@ playing_packages=(
 checking_packages=(
     "${playing_packages[@]}"
     clang-format-19 clang-tidy-19
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev zlib1g-dev
     xvfb xauth xdotool
 )
 

@@ -5,13 +5,13 @@
 namespace wavora {
 
 void downloadPicture(Engine& engine, ActionList& owner, const std::string& url, const std::string& fileName,
-                     Graphics::PictureListener onEnd) {
-    const auto onResponse = [&engine, &owner, fileName, onEnd](const HttpResponse& response) {
+                     std::optional<Size> shownWithin, Graphics::PictureListener onEnd) {
+    const auto onResponse = [&engine, &owner, fileName, shownWithin, onEnd](const HttpResponse& response) {
         if (!response.isSuccess() || !engine.documents.save(fileName, response.body)) {
             onEnd({nullptr, "no whole answer came"});
             return;
         }
-        owner.add(engine.stage.decodeForeign(engine.documents.path(fileName),
+        owner.add(engine.stage.decodeForeign(engine.documents.path(fileName), shownWithin,
                                              [&engine, fileName, onEnd](const ForeignPicture& decoded) {
                                                  if (!decoded.picture) {
                                                      engine.documents.remove(fileName);

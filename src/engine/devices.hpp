@@ -6,6 +6,7 @@
 #include "engine/time.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,9 +50,12 @@ public:
     /// A packaged picture, at one unit a pixel. Null when it can't be loaded.
     virtual std::shared_ptr<const Picture> loadPicture(const std::string& path) = 0;
     /// A PNG or JPEG file from anyone, given by its absolute path, at one unit a pixel. It is decoded away
-    /// from the game's thread, and only if its structure bounds the work. Returns at once; the listener is
-    /// called later, on the game's thread, unless the action has been cancelled.
-    virtual Action decodeForeign(const std::string& file, PictureListener onDecoded) = 0;
+    /// from the game's thread and the game's own files, within bounds of work that the decoders keep, and
+    /// cancelling the action stops it. Shown within a box of `shownWithin` (content units), it keeps no
+    /// more than twice the detail that box takes on this screen; without one, all of its own. Returns at
+    /// once; the listener is called later, on the game's thread, unless the action has been cancelled.
+    virtual Action decodeForeign(const std::string& file, std::optional<Size> shownWithin,
+                                 PictureListener onDecoded) = 0;
     /// The box that one line of text takes, in content units.
     virtual Size measureText(const std::string& text, const TextStyle& style) = 0;
     /// The size in pixels of the screen over which the content is stretched.

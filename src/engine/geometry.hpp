@@ -22,6 +22,8 @@ inline constexpr Point screenCentre{screenWidth / 2, screenHeight / 2};
 struct Size {
     double width = 0;
     double height = 0;
+
+    friend constexpr bool operator==(Size, Size) = default;
 };
 
 /// An upright rectangle. Its edges belong to it.

@@ -105,15 +105,22 @@ std::shared_ptr<const Picture> Stage::loadPicture(const std::string& path) {
     return picture;
 }
 
-Action Stage::decodeForeign(const std::string& file, Graphics::PictureListener onDecoded) {
-    if (auto held = pictures_[file].lock()) {
+Action Stage::decodeForeign(const std::string& file, std::optional<Size> shownWithin,
+                            Graphics::PictureListener onDecoded) {
+    if (auto held = pictures_[file].lock(); held && foreignBoxes_[file] == shownWithin) {
         return clock.after(0ms,
                            [held = std::move(held), onDecoded = std::move(onDecoded)] { onDecoded({held}); });
     }
     return graphics.decodeForeign(
-        file, [this, file, onDecoded = std::move(onDecoded)](const ForeignPicture& decoded) {
+        file, shownWithin,
+        [this, file, shownWithin, onDecoded = std::move(onDecoded)](const ForeignPicture& decoded) {
             if (decoded.picture) {
                 pictures_[file] = decoded.picture;
+                std::erase_if(foreignBoxes_, [this](const auto& entry) {
+                    const auto held = pictures_.find(entry.first);
+                    return held == pictures_.end() || held->second.expired();
+                });
+                foreignBoxes_[file] = shownWithin;
             }
             onDecoded(decoded);
         });

@@ -34,8 +34,9 @@ public:
     /// Null when it can't be loaded.
     std::shared_ptr<const Picture> loadPicture(const std::string& path);
     /// A file from outside the game, as `Graphics::decodeForeign` has it. While the picture is held,
-    /// images of that path show it, and asking again decodes nothing.
-    Action decodeForeign(const std::string& file, Graphics::PictureListener onDecoded);
+    /// images of that path show it, and asking again for the same box decodes nothing.
+    Action decodeForeign(const std::string& file, std::optional<Size> shownWithin,
+                         Graphics::PictureListener onDecoded);
     /// Content units for each screen pixel, across and down.
     Point contentScale() const;
 
@@ -58,6 +59,8 @@ public:
 
 private:
     std::map<std::string, std::weak_ptr<const Picture>> pictures_;
+    /// The box that each picture from outside was decoded for.
+    std::map<std::string, std::optional<Size>> foreignBoxes_;
     std::set<int> fingersDown_;
     std::map<int, Ref<Node>> focus_;
 };

@@ -32,11 +32,13 @@ struct Desktop::Parts {
         : pictures(options.assetsDirectory, {}), window(options.title, options.window),
           painter(window.renderer(), pictures.fonts()), mixer(options.assetsDirectory, workers, system) {
         pictures.setScreenPixels(window.pixels());
-        pictures.decodeOn(workers);
+        pictures.decodeOn(workers, foreignLane);
         window.setIcon(options.assetsDirectory + "/" + options.icon);
     }
 
     Workers workers;
+    /// Pictures from outside, which are stopped before it goes.
+    Workers foreignLane{1};
     Pictures pictures;
     Window window;
     Painter painter;

@@ -2,8 +2,8 @@
 
 #include "engine/files.hpp"
 #include "platform/fonts.hpp"
+#include "platform/foreign_decoder.hpp"
 #include "platform/picture_file.hpp"
-#include "platform/picture_header.hpp"
 
 #include <SDL_image.h>
 #include <fstream>
@@ -26,22 +26,29 @@ std::map<std::string, Size> readSizes(const std::string& file) {
     return sizes;
 }
 
-/// It may come from anyone, and a few bytes can keep a decoder busy for minutes, so its structure is
-/// asked first. Runs on a worker.
-ForeignPicture decodeForeignFile(const std::string& file) {
+/// It may come from anyone, so the decoder keeps bounds of its own. Runs on a worker.
+ForeignPicture decodeForeignFile(const std::string& file, std::optional<Size> shown, std::stop_token stop) {
     const std::string bytes = Folder("/").read(file).value_or("");
-    if (const auto fault = structureFault(bytes)) {
-        return {nullptr, *fault};
+    ForeignPixels decoded = decodeForeignPicture(bytes, shown, std::move(stop));
+    if (!decoded.pixels) {
+        return {nullptr, std::move(decoded.fault)};
     }
-    Surface pixels = premultiplied(
-        Surface{IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1)});
-    if (!pixels) {
-        return {nullptr, "it cannot be decoded"};
-    }
-    auto picture = std::make_shared<PictureFile>(std::make_unique<Texture>(std::move(pixels)));
+    auto picture = std::make_shared<PictureFile>(std::make_unique<Texture>(std::move(decoded.pixels)));
     picture->path = file;
+    picture->size = decoded.size;
     return {std::move(picture), {}};
 }
+
+/// A request for a picture from outside, which stops its decoding when it ends, however it ends.
+class ForeignRequest : public Process {
+public:
+    explicit ForeignRequest(std::stop_source stop) : stop_(std::move(stop)) {}
+
+private:
+    void release() override { stop_.request_stop(); }
+
+    std::stop_source stop_;
+};
 
 } // namespace
 
@@ -51,7 +58,11 @@ Pictures::Pictures(std::string assetsDirectory, Size screenPixels)
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG); // Else the first decoding threads would race to do it.
 }
 
-Pictures::~Pictures() = default;
+Pictures::~Pictures() {
+    for (const Foreign& request : foreign_) {
+        request.stop.request_stop();
+    }
+}
 
 std::shared_ptr<const Picture> Pictures::loadPicture(const std::string& path) {
     const auto packaged = sizes_.find(path);
@@ -68,13 +79,23 @@ std::shared_ptr<const Picture> Pictures::loadPicture(const std::string& path) {
     return picture;
 }
 
-Action Pictures::decodeForeign(const std::string& file, PictureListener onDecoded) {
+Action Pictures::decodeForeign(const std::string& file, std::optional<Size> shownWithin,
+                               PictureListener onDecoded) {
+    std::optional<Size> shown;
+    if (shownWithin) {
+        shown = Size{shownWithin->width * screenPixels_.width / screenWidth,
+                     shownWithin->height * screenPixels_.height / screenHeight};
+    }
+    std::stop_source stop;
     Foreign& request = foreign_.emplace_back(
-        Foreign{.decoding = Pending<ForeignPicture>{[file] { return decodeForeignFile(file); }},
-                .process = std::make_shared<Process>(),
+        Foreign{.decoding = Pending<ForeignPicture>{[file, shown, token = stop.get_token()] {
+                    return decodeForeignFile(file, shown, token);
+                }},
+                .process = std::make_shared<ForeignRequest>(stop),
+                .stop = stop,
                 .onDecoded = std::move(onDecoded)});
-    if (workers_ != nullptr) {
-        request.decoding.startOn(*workers_);
+    if (foreignLane_ != nullptr) {
+        request.decoding.startOn(*foreignLane_);
     }
     return Action{request.process};
 }
@@ -84,7 +105,8 @@ bool Pictures::deliver() {
     std::vector<Foreign> waiting;
     for (Foreign& request : foreign_) {
         if (request.process->isRunning()) {
-            (workers_ == nullptr || request.decoding.isReady() ? ready : waiting).push_back(std::move(request));
+            (foreignLane_ == nullptr || request.decoding.isReady() ? ready : waiting)
+                .push_back(std::move(request));
         }
     }
     foreign_ = std::move(waiting);

@@ -4,9 +4,9 @@
 
 namespace wavora {
 
-Workers::Workers() {
-    // One core is left to the game.
-    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, 4U) - 1;
+Workers::Workers() : Workers(std::clamp(std::thread::hardware_concurrency(), 2U, 4U) - 1) {}
+
+Workers::Workers(unsigned count) {
     for (unsigned i = 0; i < count; ++i) {
         threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }

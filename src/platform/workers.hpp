@@ -15,7 +15,9 @@ namespace wavora {
 /// begun when they end is dropped.
 class Workers {
 public:
+    /// As many as the machine's cores allow while one is left to the game.
     Workers();
+    explicit Workers(unsigned count);
 
     void post(std::function<void()> job);
 

@@ -35,7 +35,6 @@ constexpr Point viewCentre{455, 240};
 constexpr int slotsInColumn = 3;
 constexpr Point firstSlot{110, 70};
 constexpr Size slotPitch{232, 130};
-constexpr Size tileSize{205, 100};
 constexpr Size frameSize{219, 114};
 constexpr double barY = 445;
 
@@ -159,7 +158,7 @@ private:
         if (design.picture.starts_with('/')) {
             // From the service: a worker decodes it, and it comes in behind its frame. One that doesn't
             // decode leaves the frame empty.
-            pictures_.add(engine.stage.decodeForeign(design.picture,
+            pictures_.add(engine.stage.decodeForeign(design.picture, tileSize,
                                                      [this, group, design](const ForeignPicture& decoded) {
                                                          if (decoded.picture) {
                                                              addPicture(*group, design);

@@ -102,7 +102,8 @@ void mMoreAppsLoadServer::rebuild(const Cache& cache, const CacheList& list, con
     for (json& entry : list.entriesOf(answer)) {
         const ServicePicture picture{.folder = game_.config.services.catalogue + serviceFolder,
                                      .prefix = list.picturePrefix,
-                                     .name = textOf(entry, "image")};
+                                     .name = textOf(entry, "image"),
+                                     .shownWithin = tileSize};
         if (!isPlainFileName(picture.name)) {
             continue;
         }

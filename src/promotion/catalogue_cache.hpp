@@ -2,6 +2,7 @@
 
 #include "common/config.hpp"
 #include "engine/action.hpp"
+#include "engine/geometry.hpp"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -9,6 +10,9 @@ namespace wavora {
 
 class Game;
 struct CacheList;
+
+/// What every picture of the service's tiles is stretched to.
+inline constexpr Size tileSize{205, 100};
 
 /// An entry of the cache that is complete and safe to act on.
 struct CacheEntry {

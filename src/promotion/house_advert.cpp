@@ -81,8 +81,8 @@ void AdvertBox::loadPicture(const json& record, const std::function<void(Ref<Ima
         return;
     }
     const std::string file = game_.engine.documents.path(picturePrefix + textOf(record, "image"));
-    pictures_.add(
-        game_.engine.stage.decodeForeign(file, [this, type, file, onLoaded](const ForeignPicture& decoded) {
+    pictures_.add(game_.engine.stage.decodeForeign(
+        file, std::nullopt, [this, type, file, onLoaded](const ForeignPicture& decoded) {
             if (!decoded.picture) {
                 return;
             }

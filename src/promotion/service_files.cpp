@@ -37,7 +37,7 @@ void ServicePicture::fetch(Game& game, ActionList& owner, const Graphics::Pictur
         onEnd({});
         return;
     }
-    downloadPicture(engine, owner, folder + percentEncode(name), localName(),
+    downloadPicture(engine, owner, folder + percentEncode(name), localName(), shownWithin,
                     [&engine, onEnd](const ForeignPicture& fetched) {
                         engine.log(fetched.picture ? "Download ads image succesful"
                                                    : "Download ads image fail! " + fetched.fault);

@@ -32,9 +32,10 @@ std::string textOf(const nlohmann::json& record, const char* key);
 
 /// A picture of the service, and its copy on the device.
 struct ServicePicture {
-    std::string folder; ///< The address of the service's folder.
-    std::string prefix; ///< Of the local file's name.
-    std::string name;   ///< A plain file name.
+    std::string folder;              ///< The address of the service's folder.
+    std::string prefix;              ///< Of the local file's name.
+    std::string name;                ///< A plain file name.
+    std::optional<Size> shownWithin; ///< The box that it is stretched to, if it isn't shown at its own size.
 
     std::string localName() const { return prefix + name; }
     /// Says at once when the copy is there already, with no picture and no fault, and otherwise once the

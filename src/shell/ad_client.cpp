@@ -23,7 +23,7 @@ void AdClient::init(const std::string& appId, Listener listener) {
 
 void AdClient::load(const std::string& unitId) {
     const std::string url = withQuery(address_, {{"app", appId_}, {"unit", unitId}});
-    downloadPicture(engine_, pending_, url, pictureFile,
+    downloadPicture(engine_, pending_, url, pictureFile, Size{bannerBox.width(), bannerBox.height()},
                     [this](const ForeignPicture& fetched) { onDownloaded(fetched); });
 }
 

@@ -28,7 +28,8 @@ inline bool eventually(const std::function<bool()>& condition) {
 /// A file from outside, decoded as the game's thread would be given it. Null when it is refused.
 inline std::shared_ptr<const Picture> decodeNow(Pictures& pictures, const std::string& file) {
     std::shared_ptr<const Picture> picture;
-    pictures.decodeForeign(file, [&picture](const ForeignPicture& decoded) { picture = decoded.picture; });
+    pictures.decodeForeign(file, std::nullopt,
+                           [&picture](const ForeignPicture& decoded) { picture = decoded.picture; });
     pictures.deliver();
     return picture;
 }

@@ -1,3 +1,4 @@
+#include "drive/sample_pictures.hpp"
 #include "promotion/catalogue_cache.hpp"
 #include "shell/scene_names.hpp"
 #include "support.hpp"
@@ -217,6 +218,38 @@ TEST(Catalogue, TheTouchHomesHiddenButtonLeadsThereOrToTheWebsite) {
         }
         EXPECT_EQ(play.sceneName(), "script.mobi.home");
         EXPECT_TRUE(play.isInputOpen());
+    }
+}
+
+TEST(Catalogue, HoldsATileNoLargerThanItIsShownAlsoAfterItHasGone) {
+    // As many as the cache holds: a hundred featured and a hundred cached.
+    const auto texturesOfTiles = [](const std::string& tile, Size screen) {
+        Served play("linux", {}, screen);
+        json cache = {{"ads", json::array()}, {"apps", json::array()}};
+        for (int i = 0; i < 100; ++i) {
+            for (const auto& [list, prefix] : {std::pair{"ads", "moreapps_ads_"}, {"apps", "moreapps_"}}) {
+                const std::string name = prefix + std::to_string(i);
+                play.put(name, tile);
+                cache[list].push_back(app(name));
+            }
+        }
+        play.put("moreapps.txt", cache.dump());
+        play.gotoScene(touchCatalogueSceneName);
+        play.wait(0ms); // Its tiles come in.
+        EXPECT_THAT(play.drawn(play.documents.path("moreapps_ads_0")), testing::Not(IsEmpty()));
+        const std::size_t open = play.machine.pictures.textureBytes();
+        play.tapPicture(folder + "bt_back");
+        play.wait(1s);
+        return std::pair{open, play.machine.pictures.textureBytes()};
+    };
+    constexpr std::size_t spared = std::size_t{100} << 20;
+    for (const Size screen : {Size{800, 480}, Size{1920, 1080}}) {
+        const auto [smallOpen, smallAfter] = texturesOfTiles(samples::png(205, 100), screen);
+        const auto [largeOpen, largeAfter] =
+            texturesOfTiles(samples::jpeg(2048, 2048, {.isFlat = true}), screen);
+        EXPECT_GT(smallOpen, 0U);
+        EXPECT_LT(largeOpen, smallOpen + spared) << screen.width;
+        EXPECT_LE(largeAfter, smallAfter) << screen.width;
     }
 }
 

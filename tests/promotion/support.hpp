@@ -9,8 +9,11 @@ namespace wavora {
 /// A game whose services all have an address, and the files that they leave on the device.
 class Served : public Play {
 public:
-    explicit Served(const std::string& platform = "linux", const std::function<void(Config&)>& configure = {})
-        : Play({.platformName = platform, .configure = [configure](Config& config) {
+    explicit Served(const std::string& platform = "linux", const std::function<void(Config&)>& configure = {},
+                    Size screenPixels = {screenWidth, screenHeight})
+        : Play({.platformName = platform,
+                .screenPixels = screenPixels,
+                .configure = [configure](Config& config) {
                     config.services = {"http://apps.test", "http://ads.test", "http://share.test"};
                     if (configure) {
                         configure(config);

@@ -1,4 +1,5 @@
 #include "drive/crafted_pictures.hpp"
+#include "drive/sample_pictures.hpp"
 #include "support/play.hpp"
 
 namespace wavora {
@@ -95,9 +96,9 @@ TEST(Banner, APictureThatWouldKeepTheDecoderBusyIsAFailedDownload) {
     play.global.autoTimer = 0ms;
     play.enter(1);
     const std::string png = play.game.engine.resources.read("module/mMoreApps/edu1.png").value_or("");
-    const std::string jpeg = play.game.engine.resources.read("images/bg_1.jpg").value_or("");
-    for (const std::string& picture : {crafted::claimingMore(png), crafted::paddedWithData(png),
-                                       crafted::rescanned(jpeg, 101), crafted::widened(png, 4096)}) {
+    const std::string jpeg = samples::jpeg(64, 64, {.isProgressive = true});
+    for (const std::string& picture : {crafted::claimingMore(png), crafted::withHiddenScans(jpeg, 20'000),
+                                       crafted::widened(png, 4096), std::string("<html></html>")}) {
         const auto logged = play.log.size();
         ASSERT_TRUE(play.machine.http.answer("/b", {200, picture}));
         play.wait(29999ms);
@@ -107,7 +108,7 @@ TEST(Banner, APictureThatWouldKeepTheDecoderBusyIsAFailedDownload) {
         std::copy_if(play.log.begin() + static_cast<std::ptrdiff_t>(logged), play.log.end(),
                      std::back_inserter(failures),
                      [](const std::string& line) { return line.starts_with("Admob"); });
-        EXPECT_THAT(failures, ElementsAre(testing::ContainsRegex("chunk|scans|pixels")))
+        EXPECT_THAT(failures, ElementsAre(testing::ContainsRegex("decoded|scans|pixels|neither")))
             << "one line, which says why";
         play.wait(2ms);
     }

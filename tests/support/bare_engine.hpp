@@ -43,7 +43,8 @@ private:
         return picture;
     }
     /// Never answers.
-    Action decodeForeign(const std::string& /*file*/, PictureListener /*onDecoded*/) override {
+    Action decodeForeign(const std::string& /*file*/, std::optional<Size> /*shownWithin*/,
+                         PictureListener /*onDecoded*/) override {
         return Action::never();
     }
     std::shared_ptr<const Clip> loadClip(const std::string& path) override {

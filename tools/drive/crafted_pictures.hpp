@@ -43,6 +43,22 @@ inline std::string rescanned(const std::string& jpeg, int times) {
     return jpeg.substr(0, lastScan) + scans + jpeg.substr(end);
 }
 
+/// The progressive JPEG with its last scan repeated behind one fill byte, which any marker may have.
+inline std::string withHiddenScans(const std::string& jpeg, int times) {
+    const std::size_t end = jpeg.rfind("\xff\xd9");
+    return jpeg.substr(0, end) + "\xff" + rescanned(jpeg, times).substr(jpeg.rfind("\xff\xda"));
+}
+
+/// The JPEG with a fill byte before its frame's marker: honest, if unusual.
+inline std::string withFillByte(std::string jpeg) {
+    for (const char* frame : {"\xff\xc0", "\xff\xc2", "\xff\xc9", "\xff\xca"}) {
+        if (const std::size_t at = jpeg.find(frame); at != std::string::npos) {
+            return jpeg.insert(at, "\xff");
+        }
+    }
+    return jpeg;
+}
+
 /// The PNG claiming another width.
 inline std::string widened(std::string png, std::size_t width) {
     putNumber(png, 16, width, 4);

@@ -1,0 +1,187 @@
+#include "drive/sample_pictures.hpp"
+
+#include <array>
+#include <cstdio> // Before the JPEG library's header, which needs FILE.
+#include <jpeglib.h>
+#include <memory>
+#include <spng.h>
+#include <stdexcept>
+#include <vector>
+#include <zlib.h>
+
+namespace wavora::samples {
+
+namespace {
+
+/// Stripes and noise, the same for every run.
+unsigned char detailAt(std::size_t x, std::size_t y, std::size_t channel) {
+    return static_cast<unsigned char>(((x * 7919) ^ (y * 104729)) + (channel * 85) +
+                                      ((x / 16 + y / 16) % 2) * 128);
+}
+
+int channelsOf(int colourType) {
+    switch (colourType) {
+    case 2: return 3;
+    case 4: return 2;
+    case 6: return 4;
+    default: return 1;
+    }
+}
+
+void expect(bool isDone, const char* what) {
+    if (!isDone) {
+        throw std::runtime_error(std::string("cannot make the sample picture: ") + what);
+    }
+}
+
+} // namespace
+
+std::string png(int width, int height, PngForm form) {
+    const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> encoder{spng_ctx_new(SPNG_CTX_ENCODER),
+                                                                      spng_ctx_free};
+    spng_set_option(encoder.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_ihdr header{.width = static_cast<std::uint32_t>(width),
+                     .height = static_cast<std::uint32_t>(height),
+                     .bit_depth = static_cast<std::uint8_t>(form.bitDepth),
+                     .color_type = static_cast<std::uint8_t>(form.colourType),
+                     .compression_method = 0,
+                     .filter_method = 0,
+                     .interlace_method = static_cast<std::uint8_t>(form.isInterlaced ? 1 : 0)};
+    expect(spng_set_ihdr(encoder.get(), &header) == 0, "header");
+    const std::size_t entries = std::size_t{1} << std::min(form.bitDepth, 8);
+    if (form.colourType == 3) {
+        spng_plte palette{.n_entries = static_cast<std::uint32_t>(entries)};
+        for (std::size_t i = 0; i < entries; ++i) {
+            palette.entries[i] = {detailAt(i, 0, 0), detailAt(i, 1, 1), detailAt(i, 2, 2), 255};
+        }
+        expect(spng_set_plte(encoder.get(), &palette) == 0, "palette");
+    }
+    if (form.hasTransparency) {
+        spng_trns transparency{};
+        if (form.colourType == 3) {
+            transparency.n_type3_entries = static_cast<std::uint32_t>(entries / 2);
+            for (std::size_t i = 0; i < entries / 2; ++i) {
+                transparency.type3_alpha[i] = static_cast<std::uint8_t>(i * 255 / entries);
+            }
+        } else {
+            transparency.gray = transparency.red = transparency.green = transparency.blue = 1;
+        }
+        expect(spng_set_trns(encoder.get(), &transparency) == 0, "transparency");
+    }
+    const std::size_t rowBytes =
+        ((std::size_t{1} * width * channelsOf(form.colourType) * form.bitDepth) + 7) / 8;
+    std::vector<unsigned char> rows(rowBytes * height);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+        for (std::size_t i = 0; i < rowBytes; ++i) {
+            rows[(y * rowBytes) + i] = detailAt(i, y, 0);
+        }
+    }
+    expect(spng_encode_image(encoder.get(), rows.data(), rows.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) == 0,
+           "pixels");
+    std::size_t length = 0;
+    int error = 0;
+    const std::unique_ptr<void, decltype(&std::free)> bytes{spng_get_png_buffer(encoder.get(), &length, &error),
+                                                            std::free};
+    expect(error == 0, "file");
+    return {static_cast<const char*>(bytes.get()), length};
+}
+
+std::string jpeg(int width, int height, JpegForm form) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors); // A failure here ends the program, with the library's reason.
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&info, &buffer, &length);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = form.channels;
+    info.in_color_space = form.channels == 1 ? JCS_GRAYSCALE : form.channels == 4 ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    if (form.isProgressive) {
+        jpeg_simple_progression(&info);
+    }
+    info.arith_code = form.isArithmetic ? TRUE : FALSE;
+    info.restart_in_rows = form.restartRows;
+    jpeg_start_compress(&info, TRUE);
+    if (form.hasExif) {
+        constexpr std::array<unsigned char, 20> exif{'E', 'x', 'i', 'f', 0, 0, 'I', 'I',
+                                                     42,  0,   8,   0,   0, 0, 0,   0};
+        jpeg_write_marker(&info, JPEG_APP0 + 1, exif.data(), exif.size());
+    }
+    if (form.hasColourProfile) {
+        std::vector<unsigned char> profile(3000);
+        for (std::size_t i = 0; i < profile.size(); ++i) {
+            profile[i] = detailAt(i, 0, 0);
+        }
+        jpeg_write_icc_profile(&info, profile.data(), static_cast<unsigned>(profile.size()));
+    }
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * form.channels);
+    while (info.next_scanline < info.image_height) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            row[i] = form.isFlat ? 200 : detailAt(i / form.channels, info.next_scanline, i % form.channels);
+        }
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&info, &rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string file(reinterpret_cast<const char*>(buffer), length);
+    std::free(buffer);
+    return file;
+}
+
+std::string pngWithLongTail(int width, int height, std::size_t tailBytes) {
+    const auto chunk = [](const std::string& type, const std::string& data) {
+        std::string framed(4, '\0');
+        for (int i = 0; i < 4; ++i) {
+            framed[i] = static_cast<char>((data.size() >> (8 * (3 - i))) & 0xff);
+        }
+        framed += type + data;
+        const auto crc = crc32(0, reinterpret_cast<const Bytef*>(framed.data() + 4), framed.size() - 4);
+        for (int i = 0; i < 4; ++i) {
+            framed += static_cast<char>((crc >> (8 * (3 - i))) & 0xff);
+        }
+        return framed;
+    };
+    std::string header(13, '\0');
+    for (int i = 0; i < 4; ++i) {
+        header[i] = static_cast<char>((width >> (8 * (3 - i))) & 0xff);
+        header[4 + i] = static_cast<char>((height >> (8 * (3 - i))) & 0xff);
+    }
+    header[8] = 8; // bits a channel
+    header[9] = 2; // red, green and blue
+
+    z_stream stream{};
+    expect(deflateInit(&stream, Z_BEST_SPEED) == Z_OK, "deflate");
+    std::string compressed;
+    std::vector<unsigned char> out(std::size_t{1} << 16);
+    const auto pour = [&](std::vector<unsigned char> in, int flush) {
+        stream.next_in = in.data();
+        stream.avail_in = static_cast<uInt>(in.size());
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = static_cast<uInt>(out.size());
+            deflate(&stream, flush);
+            compressed.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    };
+    for (int y = 0; y < height; ++y) {
+        std::vector<unsigned char> row(1 + (std::size_t{3} * width));
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            row[i] = detailAt(i, y, 0);
+        }
+        pour(std::move(row), Z_NO_FLUSH);
+    }
+    constexpr std::size_t piece = std::size_t{1} << 20;
+    for (std::size_t poured = 0; poured < tailBytes; poured += piece) {
+        pour(std::vector<unsigned char>(std::min(piece, tailBytes - poured)), Z_NO_FLUSH);
+    }
+    pour({}, Z_FINISH);
+    deflateEnd(&stream);
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", compressed) + chunk("IEND", "");
+}
+
+} // namespace wavora::samples

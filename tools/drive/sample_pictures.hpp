@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Pictures made here, as encoders write them, in every form that a service might honestly send, and a
+// few that only an attacker would.
+
+namespace wavora::samples {
+
+/// A PNG's pixel form, as its header states it.
+struct PngForm {
+    int colourType = 6; ///< 0 grey, 2 colour, 3 palette, 4 grey and alpha, 6 colour and alpha.
+    int bitDepth = 8;
+    bool isInterlaced = false;
+    bool hasTransparency = false; ///< A transparency chunk: per palette entry, or one colour that is clear.
+};
+
+/// With enough detail that it doesn't compress to nothing.
+std::string png(int width, int height, PngForm form = {});
+
+struct JpegForm {
+    int channels = 3; ///< 1 grey, 3 colour, 4 the inks of a print.
+    bool isProgressive = false;
+    bool isArithmetic = false;
+    int restartRows = 0; ///< A restart marker after every so many rows of blocks.
+    bool hasExif = false;
+    bool hasColourProfile = false;
+    bool isFlat = false; ///< One colour all over, as cheap as a picture of its size can be.
+};
+
+std::string jpeg(int width, int height, JpegForm form = {});
+
+/// An honest PNG whose compressed data goes on past its last row, to inflate to `tailBytes` more.
+std::string pngWithLongTail(int width, int height, std::size_t tailBytes);
+
+} // namespace wavora::samples
