@@ -1,4 +1,5 @@
 #include "app/startup.hpp"
+#include "engine/files.hpp"
 #include "engine/log_line.hpp"
 #include "platform/desktop.hpp"
 #include "shell/game.hpp"
@@ -82,13 +83,19 @@ void play(const Options& options) {
     if (!options.configFile.empty()) {
         config = loadConfig(options.configFile, config);
     }
+    const bool isChosen = !options.documentsDirectory.empty();
+    const fs::path documents = isChosen ? fs::path(options.documentsDirectory) : defaultDocuments();
+    const auto unusable = Folder(documents).prepare();
+    if (unusable && isChosen) {
+        throw std::runtime_error(fmt::format("--documents: \"{}\" {}", documents.string(), *unusable));
+    }
     Desktop desktop(
         {.title = title, .assetsDirectory = assets, .icon = "images/_Icon.png", .window = options.window});
-
-    const fs::path documents =
-        options.documentsDirectory.empty() ? defaultDocuments() : fs::path(options.documentsDirectory);
-    std::error_code ignored; // The game can be played without saving, and each save reports its own failure.
-    fs::create_directories(documents, ignored);
+    if (unusable) {
+        // A child's game still starts: it plays as ever, and each save reports its own failure.
+        desktop.log(fmt::format("The game can't keep its files in \"{}\", which {}, so nothing is kept.",
+                                documents.string(), *unusable));
+    }
 
     Game game(desktop.devices(), {.engine = {.assetsDirectory = assets,
                                              .documentsDirectory = fs::absolute(documents),

@@ -108,4 +108,24 @@ bool Folder::writeAll(int file, std::string_view content) const {
     return true;
 }
 
+std::optional<std::string> Folder::prepare() const {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::exists(directory_, error) && !fs::create_directories(directory_, error) && error) {
+        return "cannot be made: " + error.message();
+    }
+    if (!fs::is_directory(directory_, error)) {
+        return "is not a folder";
+    }
+    // Only a file that is made and removed again tells truly, whoever the user and whatever the disk.
+    std::string probe = path(".probe-XXXXXX");
+    const int file = ::mkstemp(probe.data());
+    if (file < 0) {
+        return "cannot be written: " + std::generic_category().message(errno);
+    }
+    ::close(file);
+    ::unlink(probe.c_str());
+    return std::nullopt;
+}
+
 } // namespace wavora

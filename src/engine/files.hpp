@@ -39,6 +39,10 @@ public:
     [[nodiscard]] bool save(std::string_view name, std::string_view content) const;
     void remove(std::string_view name) const;
 
+    /// Makes the directory, and those above it, where there is none. Nothing when files can be kept in
+    /// it, and otherwise why not, in a few words that follow its name.
+    std::optional<std::string> prepare() const;
+
 private:
     bool writeAll(int file, std::string_view content) const;
     bool flushDirectory() const;

@@ -92,6 +92,16 @@ class TouchBuild(WindowTest):
         self.expect_a_clean_exit()
 
 
+class Unkept(WindowTest):
+    def test_a_home_that_cannot_hold_the_games_files_is_said_and_the_game_plays_on(self):
+        (self.folder / "home").write_text("")
+        self.environment["HOME"] = str(self.folder / "home")
+        self.start("--window", "{}x{}".format(*self.SCREEN))
+        self.assertTrue(self.has_logged(r'can\'t keep its files in ".*/home/\.local/share/wavora", which cannot be made'))
+        self.game.terminate()
+        self.expect_a_clean_exit()
+
+
 class TvBuild(WindowTest):
     def test_keys_lead_to_an_activity_and_out_of_the_game(self):
         self.start("--platform", "tvos", "--window", "{}x{}".format(*self.SCREEN), "--documents", "saved")
@@ -123,6 +133,10 @@ class BadInput(ProgramTest):
             ([WAVORA], "display"),
             ([WAVORA, "--platform", "tv"], "linux, tvos, ios, android, macos, win32 and WinPhone"),
             ([DRIVE, "--platform", "TVOS"], "linux, tvos, ios, android, macos, win32 and WinPhone"),
+            ([WAVORA, "--documents", "/dev/null"], '"/dev/null" is not a folder'),
+            ([WAVORA, "--documents", "broken.json/saved"], '"broken.json/saved" cannot be made: Not a directory'),
+            ([WAVORA, "--documents", "/proc"], '"/proc" cannot be written'),
+            ([DRIVE, "--documents", "broken.json"], '"broken.json" is not a folder'),
         ):
             with self.subTest(command):
                 run = subprocess.run(

@@ -1,5 +1,6 @@
 #include "app/startup.hpp"
 #include "drive/console.hpp"
+#include "engine/files.hpp"
 #include "engine/log_line.hpp"
 
 #include <CLI/CLI.hpp>
@@ -26,6 +27,11 @@ int drive(int argc, char** argv) {
         return app.exit(helpOrVersion);
     }
 
+    if (!options.documentsDirectory.empty()) {
+        if (const auto unusable = wavora::Folder(options.documentsDirectory).prepare()) {
+            throw std::runtime_error("--documents: \"" + options.documentsDirectory + "\" " + *unusable);
+        }
+    }
     options.screenPixels = {static_cast<double>(size.first), static_cast<double>(size.second)};
     options.onLog = [](std::string_view line) { std::cerr << line << '\n'; };
     wavora::runConsole(std::move(options), std::cin, std::cout);
