@@ -43,10 +43,11 @@ inline std::string rescanned(const std::string& jpeg, int times) {
     return jpeg.substr(0, lastScan) + scans + jpeg.substr(end);
 }
 
-/// The progressive JPEG with its last scan repeated behind one fill byte, which any marker may have.
+/// The progressive JPEG with `times` more of its last scan, behind one fill byte, which any marker may
+/// have. Read as a segment's length, the fill byte and the scan's marker skip the scans that follow.
 inline std::string withHiddenScans(const std::string& jpeg, int times) {
-    const std::size_t end = jpeg.rfind("\xff\xd9");
-    return jpeg.substr(0, end) + "\xff" + rescanned(jpeg, times).substr(jpeg.rfind("\xff\xda"));
+    const std::size_t lastScan = jpeg.rfind("\xff\xda");
+    return jpeg.substr(0, lastScan) + "\xff" + rescanned(jpeg, times + 1).substr(lastScan);
 }
 
 /// The JPEG with a fill byte before its frame's marker: honest, if unusual.

@@ -155,7 +155,7 @@ std::string pngWithLongTail(int width, int height, std::size_t tailBytes) {
     header[9] = 2; // red, green and blue
 
     z_stream stream{};
-    expect(deflateInit(&stream, Z_BEST_SPEED) == Z_OK, "deflate");
+    expect(deflateInit(&stream, Z_BEST_COMPRESSION) == Z_OK, "deflate");
     std::string compressed;
     std::vector<unsigned char> out(std::size_t{1} << 16);
     const auto pour = [&](std::vector<unsigned char> in, int flush) {
