@@ -28,9 +28,9 @@ fuzzing_packages=(
 
 # Installs those of the named packages that are missing, as root: through sudo where it will serve, and
 # otherwise through su, which asks for root's password. At a terminal it first says what apt would
-# install and asks once; without one, or with WAVORA_YES=1, it goes ahead.
+# install and asks once, before any password; without one, or with WAVORA_YES=1, it goes ahead.
 install_packages() {
-    local package installed missing=()
+    local package installed plan missing=()
     if ! command -v dpkg-query >/dev/null; then
         echo "This isn't Debian, so see that you have what it calls: $*" >&2
         return
@@ -41,8 +41,19 @@ install_packages() {
     done
     ((${#missing[@]} > 0)) || return 0
 
+    # A plan needs no root, only apt's package lists: where they serve, the question comes first. Where
+    # they don't, root brings them up to date and then asks.
     local ask=no
-    [[ -t 0 && -t 2 && ${WAVORA_YES:-} != 1 ]] && ask=yes
+    if [[ -t 0 && -t 2 && ${WAVORA_YES:-} != 1 ]]; then
+        if plan=$(say_plan "${missing[@]}" 2>/dev/null); then
+            echo "$plan" >&2
+            agreed || return 1
+        else
+            echo "apt's package lists are missing or out of date, so they are brought up to date first, as root;" \
+                "then it says what apt would install and asks." >&2
+            ask=yes
+        fi
+    fi
     local install=(bash "$(readlink -f "${BASH_SOURCE[0]}")" install_as_root "$ask" "${missing[@]}")
     if ((EUID == 0)); then
         "${install[@]}"
@@ -67,41 +78,98 @@ sudo_serves() {
     sudo -n true 2>/dev/null || id -nG | grep -qwE 'sudo|admin|wheel'
 }
 
+# What apt would install for the named packages, from the package lists as they are, which any user may
+# read. Fails where the lists don't know one of them.
+say_plan() {
+    local plan new upgraded download disk
+    # A plan only: apt-get install itself goes ahead unasked when nothing more than the named comes in.
+    plan=$(LC_ALL=C apt-get install --simulate --no-install-recommends "$@") || return
+    new=$(awk '/^Inst / && $3 !~ /^\[/ {n++} END {print n + 0}' <<<"$plan")
+    upgraded=$(awk '/^Inst / && $3 ~ /^\[/ {n++} END {print n + 0}' <<<"$plan")
+    download=$(LC_ALL=C apt-get install --print-uris -qq --no-install-recommends "$@" |
+        awk '{mb += $3 / 1e6} END {printf(mb < 10 ? "%.1f MB" : "%.0f MB", mb)}')
+    # shellcheck disable=SC2046 # one word a package
+    disk=$(apt-cache show --no-all-versions $(awk '/^Inst / && $3 !~ /^\[/ {print $2}' <<<"$plan") 2>/dev/null |
+        awk '/^Installed-Size:/ {mb += $2 * 1024 / 1e6} END {printf(mb < 10 ? "%.1f MB" : "%.0f MB", mb)}')
+    echo "The game needs these Debian packages: $*."
+    echo "With what they need in turn, apt would install $(counted "$new" package) and upgrade" \
+        "$upgraded: $download to download, about $disk on disk."
+}
+
+# "1 package", "2 packages".
+counted() {
+    (($1 == 1)) && echo "$1 $2" || echo "$1 $2s"
+}
+
+# Asks at the terminal, where Enter says yes.
+agreed() {
+    local answer
+    read -r -p "Install them now? [Y/n] " answer </dev/tty >&2 || answer=n
+    if [[ $answer != "" && $answer != [Yy]* ]]; then
+        echo "Nothing was installed." >&2
+        return 1
+    fi
+}
+
+# Keeps one line at the terminal, which each call redraws, cut to the terminal's width; with no words it
+# ends the line. Does nothing without a terminal.
+show_line() {
+    [[ -t 2 ]] || return 0
+    if (($# == 0)); then
+        printf '\n' >&2
+        return
+    fi
+    local columns line="$*"
+    columns=$(stty size </dev/tty 2>/dev/null | cut -d ' ' -f 2)
+    printf '\r\e[K%s' "${line:0:${columns:-80}-1}" >&2
+}
+
+# Runs apt-get with its output in `log`, and shows its progress at the terminal from the lines that apt
+# and dpkg write to its status file descriptor: what it fetches as `fetching`, and then what dpkg does.
+apt_with_progress() {
+    local log=$1 fetching=$2 kind what percent description
+    shift 2
+    {
+        apt-get -o APT::Status-Fd=3 "$@" 3>&1 >"$log" 2>&1
+        echo "status:$?"
+    } | while IFS=: read -r kind what percent description; do
+        case $kind in
+            dlstatus) show_line "$fetching: ${percent%.*}%" ;;
+            pmstatus) show_line "Installing the packages: ${percent%.*}% (${description,})" ;;
+            status) return "$what" ;;
+        esac
+    done
+}
+
 # Run as root: with "yes" first, asks once at the terminal after saying how much apt would install.
 install_as_root() {
-    local ask=$1 log plan new upgraded download disk
+    local ask=$1 log
     shift
     export DEBIAN_FRONTEND=noninteractive LC_ALL=C
-    apt-get update -qq >&2 || return
+    log=$(mktemp)
+    show_line "Bringing apt's package lists up to date"
+    if ! apt_with_progress "$log" "Bringing apt's package lists up to date" update -qq; then
+        show_line
+        cat "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
+    show_line ""
     if [[ $ask == yes ]]; then
-        # A plan only: apt-get install itself goes ahead unasked when nothing more than the named comes in.
-        plan=$(apt-get install --simulate --no-install-recommends "$@") || return
-        new=$(awk '/^Inst / && $3 !~ /^\[/ {n++} END {print n + 0}' <<<"$plan")
-        upgraded=$(awk '/^Inst / && $3 ~ /^\[/ {n++} END {print n + 0}' <<<"$plan")
-        download=$(apt-get install --print-uris -qq --no-install-recommends "$@" |
-            awk '{mb += $3 / 1e6} END {printf(mb < 10 ? "%.1f MB" : "%.0f MB", mb)}')
-        # shellcheck disable=SC2046 # one word a package
-        disk=$(apt-cache show --no-all-versions $(awk '/^Inst / && $3 !~ /^\[/ {print $2}' <<<"$plan") 2>/dev/null |
-            awk '/^Installed-Size:/ {mb += $2 * 1024 / 1e6} END {printf(mb < 10 ? "%.1f MB" : "%.0f MB", mb)}')
-        echo "The game needs these Debian packages: $*." >&2
-        echo "With what they need in turn, apt would install $new packages and upgrade $upgraded:" \
-            "$download to download, about $disk on disk." >&2
-        local answer
-        read -r -p "Install them now? [Y/n] " answer </dev/tty >&2 || answer=n
-        if [[ $answer != "" && $answer != [Yy]* ]]; then
-            echo "Nothing was installed." >&2
-            return 1
-        fi
-    else
+        say_plan "$@" >&2 || return
+        agreed || return
+    elif [[ ! -t 2 ]]; then
         echo "Installing the Debian packages $*" >&2
     fi
-    log=$(mktemp)
-    if ! apt-get install -qq --no-install-recommends "$@" >"$log" 2>&1; then
+    if ! apt_with_progress "$log" "Downloading the packages" install -qq --no-install-recommends "$@"; then
+        show_line
         tail -n 20 "$log" >&2
         rm -f "$log"
         return 1
     fi
     rm -f "$log"
+    show_line "The packages are installed."
+    show_line
 }
 
 # Run as a script, this file calls the function that its arguments name: that is how root runs it.
