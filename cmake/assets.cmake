@@ -12,10 +12,12 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/asset_sources.txt CONTENT "${asset_l
 # Debian's own Python, because that is the one which sees Debian's Python packages.
 set(WAVORA_PYTHON /usr/bin/python3 CACHE FILEPATH "The Python that builds the assets")
 
+# It runs for half a minute from scratch, so it has the terminal, where it tells how far it has got.
 add_custom_command(
     OUTPUT ${PROJECT_BINARY_DIR}/assets/pictures.json
     COMMAND ${WAVORA_PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/assets/build.py ${PROJECT_BINARY_DIR}/assets
     DEPENDS ${asset_sources} ${PROJECT_BINARY_DIR}/asset_sources.txt
     COMMENT "Building the pictures and sounds"
+    USES_TERMINAL
     VERBATIM)
 add_custom_target(assets ALL DEPENDS ${PROJECT_BINARY_DIR}/assets/pictures.json)

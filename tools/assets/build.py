@@ -7,6 +7,7 @@ import json
 import os
 import shutil
 import sys
+import threading
 from concurrent.futures import ThreadPoolExecutor
 from fnmatch import fnmatch
 from pathlib import Path
@@ -31,6 +32,32 @@ def packaged_files():
     return jobs
 
 
+class Progress:
+    """Tells how many of the files are done: at a terminal as one line that it redraws, and where
+    WAVORA_PROGRESS=lines asks for it, as a line each hundredth for a reader that shows them so.
+    Otherwise it keeps quiet."""
+
+    WHAT = "Building the pictures and sounds"
+
+    def __init__(self, total, stream=sys.stdout):
+        self.total, self.done, self.shown, self.stream = total, 0, -1, stream
+        self.lines = os.environ.get("WAVORA_PROGRESS") == "lines"
+        self.redraws = not self.lines and stream.isatty()
+        self.lock = threading.Lock()
+
+    def advance(self):
+        with self.lock:
+            self.done += 1
+            hundredths = self.done * 100 // max(self.total, 1)
+            if hundredths == self.shown or not (self.lines or self.redraws):
+                return
+            self.shown = hundredths
+            said = f"{self.WHAT}: {self.done} of {self.total}"
+            ending = "\n" if self.lines or self.done == self.total else ""
+            self.stream.write(("\r\033[K" if self.redraws else "") + said + ending)
+            self.stream.flush()
+
+
 def build(jobs, folder):
     """Brings the jobs' files in `folder` up to date."""
     sources = {}
@@ -44,7 +71,9 @@ def build(jobs, folder):
         if not (target.exists() and filecmp.cmp(result, target)):
             target.parent.mkdir(parents=True, exist_ok=True)
             shutil.copy2(result, target)
+        progress.advance()
 
+    progress = Progress(len(jobs))
     CACHE.mkdir(parents=True, exist_ok=True)
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         list(pool.map(install, jobs))
