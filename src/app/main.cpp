@@ -33,7 +33,7 @@ Size parseWindow(const std::string& text) {
     int height = 0;
     if (!(stream >> width) || stream.get() != 'x' || !(stream >> height) || !stream.eof() ||
         !isSensible(width) || !isSensible(height)) {
-        throw CLI::ValidationError("--window", "expected a size such as 1280x768, not " + text);
+        throw CLI::ValidationError("--window", "expected a size such as 1280x768, not " + shortened(text));
     }
     return {static_cast<double>(width), static_cast<double>(height)};
 }
@@ -43,7 +43,7 @@ void declare(CLI::App& app, Options& options) {
     app.add_option("--platform", options.platformName,
                    fmt::format("The platform to behave as: {}. \"tvos\" is the TV build, played with keys or a "
                                "controller, and \"linux\" the default",
-                               platformNames))
+                               listedPlatformNames()))
         ->type_name("NAME")
         ->check(refusePlatformName);
     app.add_flag("--simulator", options.isSimulator, "Run as in a device simulator: always the touch build");
@@ -123,7 +123,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& helpOrVersion) {
         return app.exit(helpOrVersion);
     } catch (const std::exception& error) {
-        std::cerr << "wavora: " << wavora::loggable(error.what()) << '\n';
+        // What CLI11 says of a mistyped option repeats it whole.
+        constexpr std::size_t longestMessage = 400;
+        std::cerr << "wavora: " << wavora::loggable(wavora::shortened(error.what(), longestMessage)) << '\n';
         return EXIT_FAILURE;
     }
 }

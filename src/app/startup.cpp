@@ -1,11 +1,13 @@
 #include "app/startup.hpp"
 
 #include "app/scene_list.hpp"
+#include "engine/log_line.hpp"
 #include "shell/game.hpp"
 
 #include <algorithm>
 #include <array>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 namespace wavora {
@@ -83,12 +85,17 @@ void askToExit(Engine& engine) {
 
 } // namespace
 
+std::string listedPlatformNames() {
+    return fmt::format("{} and {}", fmt::join(platformNames.begin(), platformNames.end() - 1, ", "),
+                       platformNames.back());
+}
+
 std::string refusePlatformName(const std::string& name) {
-    static constexpr std::array known{"linux", "tvos", "ios", "android", "macos", "win32", "WinPhone"};
-    if (std::ranges::find(known, name) != known.end()) {
+    if (std::ranges::find(platformNames, name) != platformNames.end()) {
         return "";
     }
-    return fmt::format("\"{}\" is no platform that the game knows; the names are {}", name, platformNames);
+    return fmt::format("\"{}\" is no platform that the game knows; the names are {}", shortened(name),
+                       listedPlatformNames());
 }
 
 void startUp(Game& game) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace wavora {
 
@@ -11,7 +13,11 @@ void startUp(Game& game);
 
 /// The platform names that choose something: "tvos" is the TV build, and the others are the touch build
 /// with that platform's ways (its exit key, its sound files, its controller presets).
-inline constexpr const char* platformNames = "linux, tvos, ios, android, macos, win32 and WinPhone";
+inline constexpr std::array<std::string_view, 7> platformNames{"linux", "tvos",  "ios",     "android",
+                                                               "macos", "win32", "WinPhone"};
+
+/// Those names as a sentence lists them: "linux, tvos, ... and WinPhone".
+std::string listedPlatformNames();
 
 /// Empty for one of those names, and otherwise the reason to refuse it: a mistyped name would play the
 /// touch build without a word.

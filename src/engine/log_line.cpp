@@ -71,4 +71,18 @@ std::string loggable(std::string_view line) {
     return written;
 }
 
+std::string shortened(std::string_view text, std::size_t length) {
+    if (text.size() <= length) {
+        return std::string(text);
+    }
+    const auto continues = [&text](std::size_t at) {
+        return (static_cast<unsigned char>(text[at]) & 0xc0) == 0x80;
+    };
+    std::size_t end = length;
+    while (end > 0 && continues(end)) {
+        --end;
+    }
+    return std::string(text.substr(0, end)) + "...";
+}
+
 } // namespace wavora

@@ -10,4 +10,8 @@ namespace wavora {
 /// becomes `\xNN`, so that such text can neither garble the log nor start a line of its own.
 std::string loggable(std::string_view line);
 
+/// At most `length` bytes of `text`, cut where a character ends, with "..." after them if anything was cut
+/// off: to repeat in a message what someone gave, however long that was.
+std::string shortened(std::string_view text, std::size_t length = 40);
+
 } // namespace wavora

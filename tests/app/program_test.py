@@ -137,6 +137,11 @@ class BadInput(ProgramTest):
             ([WAVORA, "--documents", "broken.json/saved"], '"broken.json/saved" cannot be made: Not a directory'),
             ([WAVORA, "--documents", "/proc"], '"/proc" cannot be written'),
             ([DRIVE, "--documents", "broken.json"], '"broken.json" is not a folder'),
+            # What was given is repeated only in part.
+            ([WAVORA, "--window", "9" * 100_000], r"not 9{40}\.\.\.$"),
+            ([WAVORA, "--platform", "x" * 100_000], r'"x{40}\.\.\." is no platform.*WinPhone'),
+            ([DRIVE, "--platform", "x" * 100_000], r'"x{40}\.\.\." is no platform.*WinPhone'),
+            ([WAVORA, "--" + "w" * 100_000], "w{40}"),
         ):
             with self.subTest(command):
                 run = subprocess.run(
@@ -145,6 +150,7 @@ class BadInput(ProgramTest):
                 )
                 self.assertEqual(run.returncode, 1)
                 self.assertRegex(run.stderr, rf"\A{Path(command[0]).name}: .*{word}.*\n\Z")
+                self.assertLess(len(run.stderr), 500)
 
 
 if __name__ == "__main__":

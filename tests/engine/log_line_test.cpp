@@ -24,5 +24,20 @@ TEST(LogLine, KeepsUtf8AndTabsAndEscapesEveryOtherByteAndControl) {
     }
 }
 
+TEST(LogLine, ShortensLongTextWhereACharacterEnds) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", ""},
+        {std::string(40, 'x'), std::string(40, 'x')},
+        {std::string(100'000, 'x'), std::string(40, 'x') + "..."},
+        {std::string(39, 'x') + "\xe2\x98\x83", std::string(39, 'x') + "..."},
+        {std::string(38, 'x') + "\xe2\x98\x83\xe2\x98\x83", std::string(38, 'x') + "..."},
+        {std::string(37, 'x') + "\xe2\x98\x83 and more", std::string(37, 'x') + "\xe2\x98\x83..."},
+        {std::string(40, '\xff') + "!", std::string(40, '\xff') + "..."},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(shortened(text), shown) << text.size();
+    }
+}
+
 } // namespace
 } // namespace wavora

@@ -14,7 +14,7 @@ int drive(int argc, char** argv) {
     std::pair size{800, 480};
     CLI::App app("Plays the game without a window: commands on standard input, JSON lines on standard output.");
     app.add_option("--platform", options.platformName,
-                   std::string("One of ") + wavora::platformNames + ": \"tvos\" is the TV build")
+                   "One of " + wavora::listedPlatformNames() + ": \"tvos\" is the TV build")
         ->check(wavora::refusePlatformName);
     app.add_option("--seed", options.seed, "Decides everything that is drawn by chance");
     app.add_option("--documents", options.documentsDirectory,

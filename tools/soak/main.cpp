@@ -142,7 +142,7 @@ int soak(int argc, char** argv) {
     playing->add_option("--seed", options.seed, "Decides everything that is drawn by chance");
     playing
         ->add_option("--platform", options.platformName,
-                     std::string("One of ") + wavora::platformNames + ": \"tvos\" is the TV build")
+                     "One of " + wavora::listedPlatformNames() + ": \"tvos\" is the TV build")
         ->check(wavora::refusePlatformName);
     playing->add_option("--activities", activities, "The figures are compared with those after a tenth of them")
         ->capture_default_str();
