@@ -21,12 +21,6 @@ TEST(Presets, AreFoundByNameAndAliasAndShared) {
     EXPECT_FALSE(find("microsoft 360") || find("Twin", "gamepad") || find("Broken") || presets.presetFortvOS());
 }
 
-TEST(Presets, ADeviceNameThatIsNotUtf8ReachesTheLogEscaped) {
-    Play play(Build::tv);
-    play.send(DeviceEvent{{.descriptor = "Gamepad 4", .displayName = "Flight stick \xff joystick"}});
-    EXPECT_THAT(play.log, testing::Contains("presetForDevice Flight stick \\xff joystick joystick"));
-}
-
 TEST(Presets, EveryPackagedFileAndTheExamplesCanPlay) {
     const Play play;
     std::vector<PresetMap> maps{examplePresets()};

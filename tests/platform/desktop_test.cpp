@@ -11,7 +11,7 @@
 
 #include <SDL_mixer.h>
 #include <arpa/inet.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace wavora {
 namespace {
@@ -109,6 +109,28 @@ TEST(Desktop, ATapsClickSoundsFromTheFrameOfTheRelease) {
     EXPECT_EQ(Mix_Playing(-1), 0);
     mouse(SDL_MOUSEBUTTONUP);
     EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST(Desktop, ADeviceNameThatIsNotUtf8ReachesTheLogEscaped) {
+    Desktop desktop{unseenWindow("dummy")};
+    const TemporaryDirectory documents;
+    Game game(desktop.devices(),
+              {.engine = {.assetsDirectory = builtAssets(), .documentsDirectory = documents.path()},
+               .platformName = "tvos"});
+    startUp(game);
+    desktop.runFrame(game.engine, 16ms);
+
+    testing::internal::CaptureStderr();
+    const SDL_VirtualJoystickDesc stick{.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION,
+                                        .type = SDL_JOYSTICK_TYPE_FLIGHT_STICK,
+                                        .naxes = 2,
+                                        .nbuttons = 4,
+                                        .name = "Flight stick \xff joystick"};
+    const int plugged = SDL_JoystickAttachVirtualEx(&stick);
+    desktop.runFrame(game.engine, 16ms);
+    SDL_JoystickDetachVirtual(plugged);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("presetForDevice Flight stick \\xff joystick joystick\n"));
 }
 
 TEST(FramePacer, KeepsSixtyASecondAndNeverCatchesUpOnAStall) {
