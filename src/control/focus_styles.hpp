@@ -17,12 +17,11 @@ public:
     /// Takes the mark off the focused object. Overlay tints stay.
     void clear(const FocusList& list, FocusStyle style);
     void hideCursor() { cursor_->isVisible = false; }
-    void noteRest(const Ref<Node>& object) { rest(object); }
     /// Puts a pulsing object back at rest.
     void stopPulse(const Ref<Node>& object, FocusStyle style);
 
 private:
-    /// How an object was when it was first noted or decorated. Kept, and never renewed, for as long as it
+    /// How an object was when it was first decorated. Kept, and never renewed, for as long as it
     /// lives.
     struct Rest {
         Ref<Node> object;

@@ -144,12 +144,6 @@ void PresetControls::removeControls() {
     }
 }
 
-void PresetControls::noteRest(const Ref<Node>& object) {
-    if (decoration_) {
-        decoration_->noteRest(object);
-    }
-}
-
 void PresetControls::saveControls() {
     if (live_.list) {
         engine_.log("--- SAVE CONTROLS ---");

@@ -65,9 +65,6 @@ public:
     /// Position 0 only takes the decoration off.
     void resetSelectByOne(int position);
     void removeControls();
-    /// Takes the object's present size for the one to pulse about, where it may be another by the time
-    /// it joins a list.
-    void noteRest(const Ref<Node>& object);
 
     void saveControls();
     /// Saves the scene's list and gives the focus to a menu's buttons, until `loadControls`.

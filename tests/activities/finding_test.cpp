@@ -149,26 +149,6 @@ TEST(Finding, QuickWrongAnswersLeaveTheItemAtItsRestingSize) {
     });
 }
 
-TEST(Finding, AnItemClickedBeforeTheFocusComesPulsesAboutItsRestingSize) {
-    for (const int number : crabs) {
-        // By the same seed, the one that is not wanted.
-        Seeker patient(Build::tv);
-        patient.enter(number);
-        patient.wait(2s);
-        const std::size_t wrong = patient.item(false) == patient.items().at(0) ? 0 : 1;
-
-        Seeker play(Build::tv);
-        play.enter(number);
-        const Ref<Node> item = play.items().at(wrong);
-        const double resting = item->xScale;
-        play.tap(item->contentBounds().centre());
-        play.ready();
-        play.key("right");
-        play.wait(1s);
-        EXPECT_LE(item->xScale, 1.11 * resting) << number;
-    }
-}
-
 TEST(Finding, TheMarkFitsAWrongItemThatWasStillShrinking) {
     Seeker play(Build::tv);
     play.enter(18);

@@ -177,7 +177,6 @@ private:
                      .thought = thought.holder,
                      .bgLetter = thought.voc()},
                     nameClip(subject, itemName));
-            presetControls.noteRest(face.voc()); // The focus pulses about this size, whatever swells it first.
         }
         placeBoard(screenCentre.x, of(values_.boardRise));
     }
