@@ -1,0 +1,18 @@
+#!/bin/bash
+# The removal takes away everything that the install put in place, folders included, and nothing that was
+# there before: an empty folder of the desktop's, or a file beside the game's.
+set -euo pipefail
+build=$1
+DESTDIR=$(mktemp -d)
+export DESTDIR
+trap 'rm -rf "$DESTDIR"' EXIT
+mkdir -p "$DESTDIR/usr/local/share/applications" "$DESTDIR/usr/local/share/icons/hicolor/48x48" "$DESTDIR/usr/local/bin"
+touch "$DESTDIR/usr/local/bin/other"
+before=$(cd "$DESTDIR" && find . | sort)
+
+# Twice, as someone may, and the second finds the folders already there.
+cmake --install "$build" --prefix /usr/local >/dev/null
+cmake --install "$build" --prefix /usr/local >/dev/null
+[[ -f $DESTDIR/usr/local/share/wavora/pictures.json && -f $DESTDIR/usr/local/bin/wavora ]]
+cmake -P "$build/uninstall.cmake" >/dev/null
+diff <(echo "$before") <(cd "$DESTDIR" && find . | sort)
