@@ -87,7 +87,8 @@ void play(const Options& options) {
     const fs::path documents = isChosen ? fs::path(options.documentsDirectory) : defaultDocuments();
     const auto unusable = Folder(documents).prepare();
     if (unusable && isChosen) {
-        throw std::runtime_error(fmt::format("--documents: \"{}\" {}", documents.string(), *unusable));
+        throw std::runtime_error(
+            fmt::format("--documents: \"{}\" {}", shortened(documents.string()), *unusable));
     }
     Desktop desktop(
         {.title = title, .assetsDirectory = assets, .icon = "images/_Icon.png", .window = options.window});

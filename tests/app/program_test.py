@@ -137,6 +137,7 @@ class BadInput(ProgramTest):
             ([WAVORA, "--documents", "broken.json/saved"], '"broken.json/saved" cannot be made: Not a directory'),
             ([WAVORA, "--documents", "/proc"], '"/proc" cannot be written'),
             ([DRIVE, "--documents", "broken.json"], '"broken.json" is not a folder'),
+            ([WAVORA, "--documents", "d" * 100_000], r'"d{40}\.\.\." cannot be made: File name too long'),
             # What was given is repeated only in part.
             ([WAVORA, "--window", "9" * 100_000], r"not 9{40}\.\.\.$"),
             ([WAVORA, "--platform", "x" * 100_000], r'"x{40}\.\.\." is no platform.*WinPhone'),

@@ -29,7 +29,8 @@ int drive(int argc, char** argv) {
 
     if (!options.documentsDirectory.empty()) {
         if (const auto unusable = wavora::Folder(options.documentsDirectory).prepare()) {
-            throw std::runtime_error("--documents: \"" + options.documentsDirectory + "\" " + *unusable);
+            throw std::runtime_error("--documents: \"" + wavora::shortened(options.documentsDirectory) + "\" " +
+                                     *unusable);
         }
     }
     options.screenPixels = {static_cast<double>(size.first), static_cast<double>(size.second)};
