@@ -82,15 +82,18 @@ sudo_serves() {
 # read. Fails where the lists don't know one of them.
 say_plan() {
     local plan new upgraded download disk
+    # An amount as people say it: "40 kB", "2.5 MB", "255 MB".
+    local sizes='function megabytes(mb) {
+        return mb < 1 ? sprintf("%.0f kB", mb * 1000) : sprintf(mb < 10 ? "%.1f MB" : "%.0f MB", mb) }'
     # A plan only: apt-get install itself goes ahead unasked when nothing more than the named comes in.
     plan=$(LC_ALL=C apt-get install --simulate --no-install-recommends "$@") || return
     new=$(awk '/^Inst / && $3 !~ /^\[/ {n++} END {print n + 0}' <<<"$plan")
     upgraded=$(awk '/^Inst / && $3 ~ /^\[/ {n++} END {print n + 0}' <<<"$plan")
     download=$(LC_ALL=C apt-get install --print-uris -qq --no-install-recommends "$@" |
-        awk '{mb += $3 / 1e6} END {printf(mb < 10 ? "%.1f MB" : "%.0f MB", mb)}')
+        awk "$sizes"'{mb += $3 / 1e6} END {print megabytes(mb)}')
     # shellcheck disable=SC2046 # one word a package
     disk=$(apt-cache show --no-all-versions $(awk '/^Inst / && $3 !~ /^\[/ {print $2}' <<<"$plan") 2>/dev/null |
-        awk '/^Installed-Size:/ {mb += $2 * 1024 / 1e6} END {printf(mb < 10 ? "%.1f MB" : "%.0f MB", mb)}')
+        awk "$sizes"'/^Installed-Size:/ {mb += $2 * 1024 / 1e6} END {print megabytes(mb)}')
     echo "The game needs these Debian packages: $*."
     echo "With what they need in turn, apt would install $(counted "$new" package) and upgrade" \
         "$upgraded: $download to download, about $disk on disk."
