@@ -1,5 +1,7 @@
 #include "drive/sample_pictures.hpp"
 
+#include "drive/crafted_pictures.hpp"
+
 #include <array>
 #include <cstdio> // Before the JPEG library's header, which needs FILE.
 #include <jpeglib.h>
@@ -136,21 +138,16 @@ std::string jpeg(int width, int height, JpegForm form) {
 std::string pngWithLongTail(int width, int height, std::size_t tailBytes) {
     const auto chunk = [](const std::string& type, const std::string& data) {
         std::string framed(4, '\0');
-        for (int i = 0; i < 4; ++i) {
-            framed[i] = static_cast<char>((data.size() >> (8 * (3 - i))) & 0xff);
-        }
+        crafted::putNumber(framed, 0, data.size(), 4);
         framed += type + data;
         const auto crc = crc32(0, reinterpret_cast<const Bytef*>(framed.data() + 4), framed.size() - 4);
-        for (int i = 0; i < 4; ++i) {
-            framed += static_cast<char>((crc >> (8 * (3 - i))) & 0xff);
-        }
+        framed.resize(framed.size() + 4);
+        crafted::putNumber(framed, framed.size() - 4, crc, 4);
         return framed;
     };
     std::string header(13, '\0');
-    for (int i = 0; i < 4; ++i) {
-        header[i] = static_cast<char>((width >> (8 * (3 - i))) & 0xff);
-        header[4 + i] = static_cast<char>((height >> (8 * (3 - i))) & 0xff);
-    }
+    crafted::putNumber(header, 0, width, 4);
+    crafted::putNumber(header, 4, height, 4);
     header[8] = 8; // bits a channel
     header[9] = 2; // red, green and blue
 
