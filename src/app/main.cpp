@@ -2,6 +2,7 @@
 #include "engine/files.hpp"
 #include "engine/log_line.hpp"
 #include "platform/desktop.hpp"
+#include "platform/user_folders.hpp"
 #include "shell/game.hpp"
 
 #include <CLI/CLI.hpp>
@@ -69,12 +70,10 @@ fs::path findAssets() {
     throw std::runtime_error("the game's assets are missing from " + (here / "assets").string());
 }
 
-fs::path defaultDocuments() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/') {
-        return fs::path(data) / "wavora";
-    }
-    const char* home = std::getenv("HOME");
-    return fs::path(home != nullptr ? home : ".") / ".local/share/wavora";
+/// None where the user has no home.
+std::optional<fs::path> defaultDocuments() {
+    const std::optional<fs::path> data = userFolders().data;
+    return data ? std::optional(*data / "wavora") : std::nullopt;
 }
 
 void play(const Options& options) {
@@ -84,22 +83,25 @@ void play(const Options& options) {
         config = loadConfig(options.configFile, config);
     }
     const bool isChosen = !options.documentsDirectory.empty();
-    const fs::path documents = isChosen ? fs::path(options.documentsDirectory) : defaultDocuments();
-    const auto unusable = Folder(documents).prepare();
+    const std::optional<fs::path> documents =
+        isChosen ? fs::path(options.documentsDirectory) : defaultDocuments();
+    const auto unusable = documents ? Folder(*documents).prepare() : std::nullopt;
     if (unusable && isChosen) {
         throw std::runtime_error(
-            fmt::format("--documents: \"{}\" {}", shortened(documents.string()), *unusable));
+            fmt::format("--documents: \"{}\" {}", shortened(documents->string()), *unusable));
     }
     Desktop desktop(
         {.title = title, .assetsDirectory = assets, .icon = "images/_Icon.png", .window = options.window});
-    if (unusable) {
-        // A child's game still starts: it plays as ever, and each save reports its own failure.
+    // A child's game still starts: it plays as ever, and each save reports its own failure.
+    if (!documents) {
+        desktop.log("The game finds no home folder to keep its files in, so nothing is kept.");
+    } else if (unusable) {
         desktop.log(fmt::format("The game can't keep its files in \"{}\", which {}, so nothing is kept.",
-                                documents.string(), *unusable));
+                                documents->string(), *unusable));
     }
 
     Game game(desktop.devices(), {.engine = {.assetsDirectory = assets,
-                                             .documentsDirectory = fs::absolute(documents),
+                                             .documentsDirectory = documents ? fs::absolute(*documents) : "",
                                              .seed = static_cast<std::uint64_t>(std::time(nullptr))},
                                   .platformName = options.platformName,
                                   .environment = options.isSimulator ? "simulator" : "device",

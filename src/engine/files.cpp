@@ -25,6 +25,9 @@ FileCalls::FileCalls()
       openDirectory(openForFlush) {}
 
 std::string Folder::path(std::string_view name) const {
+    if (directory_.empty()) {
+        return {}; // Not the current folder's file of that name.
+    }
     std::error_code ignored;
     return std::filesystem::absolute(std::filesystem::path(directory_) / name, ignored);
 }
@@ -63,6 +66,9 @@ std::optional<std::string> Folder::read(std::string_view name, std::size_t longe
 }
 
 bool Folder::save(std::string_view name, std::string_view content) const {
+    if (directory_.empty()) {
+        return false;
+    }
     std::error_code ignored; // If the directory can't be made, neither can the file.
     std::filesystem::create_directories(directory_, ignored);
 
@@ -110,6 +116,9 @@ bool Folder::writeAll(int file, std::string_view content) const {
 
 std::optional<std::string> Folder::prepare() const {
     namespace fs = std::filesystem;
+    if (directory_.empty()) {
+        return "names no folder";
+    }
     std::error_code error;
     if (!fs::exists(directory_, error) && !fs::create_directories(directory_, error) && error) {
         return "cannot be made: " + error.message();

@@ -19,13 +19,14 @@ struct FileCalls {
     int (*openDirectory)(const char* path);
 };
 
-/// A directory whose files are read and written whole.
+/// A directory whose files are read and written whole. One of no directory holds nothing and keeps nothing:
+/// it is for a user who has no home to keep them in.
 class Folder {
 public:
     explicit Folder(std::string directory, const FileCalls& calls = {})
         : directory_(std::move(directory)), calls_(calls) {}
 
-    /// Absolute, which is how `Graphics` tells it from a packaged picture.
+    /// Absolute, which is how `Graphics` tells it from a packaged picture. Empty in a folder of no directory.
     std::string path(std::string_view name) const;
     bool contains(std::string_view name) const;
     std::optional<std::string> read(std::string_view name) const;

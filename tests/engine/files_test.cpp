@@ -53,5 +53,21 @@ TEST(Files, ASaveMakesItsDirectoryAndSurvivesShortWrites) {
     EXPECT_EQ(folder.read("file"), "content");
 }
 
+TEST(Files, AFolderOfNoDirectoryKeepsNothingNotEvenInTheCurrentFolder) {
+    const TemporaryDirectory directory;
+    ASSERT_TRUE(Folder(directory.path()).save("file", "the current folder's"));
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(directory.path());
+    const Folder nowhere("");
+    EXPECT_EQ(nowhere.read("file"), std::nullopt);
+    EXPECT_FALSE(nowhere.contains("file"));
+    EXPECT_FALSE(nowhere.save("file", "new"));
+    EXPECT_FALSE(nowhere.save("other", "new"));
+    EXPECT_EQ(nowhere.prepare(), "names no folder");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(Folder(directory.path()).read("file"), "the current folder's");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
+}
+
 } // namespace
 } // namespace wavora
