@@ -7,12 +7,12 @@
 #include "engine/files.hpp"
 #include "platform/foreign_decoder.hpp"
 #include "platform/frame_pacer.hpp"
+#include "process_status.hpp"
 #include "promotion/catalogue_cache.hpp"
 #include "shell/scene_names.hpp"
 #include "windowed_game.hpp"
 
 #include <benchmark/benchmark.h>
-#include <fstream>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -99,16 +99,6 @@ void picturesFromAService(benchmark::State& state) {
 }
 BENCHMARK(picturesFromAService)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// What the kernel counts of this process.
-double residentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmRSS:";) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
-
 /// The resident memory with the catalogue showing 200 stored tiles of a kind, once they have all come in,
 /// and after leaving it again, each above that at the home before.
 struct CatalogueMemory {
@@ -135,7 +125,7 @@ CatalogueMemory catalogueWith(const std::string& tile) {
         for (int frame = 0; frame < frameCount; ++frame) {
             desktop.runFrame(game.engine, FramePacer::period);
         }
-        return residentMegabytes();
+        return statusMegabytes("self", "VmRSS:");
     };
     const double home = settle();
     game.engine.scenes.gotoScene(touchCatalogueSceneName);

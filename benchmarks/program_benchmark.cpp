@@ -1,11 +1,11 @@
 // The real program against a bare SDL one, each as a process on the full screen.
 
 #include "drive/driver.hpp"
+#include "process_status.hpp"
 
 #include <benchmark/benchmark.h>
 #include <csignal>
 #include <fmt/core.h>
-#include <fstream>
 
 namespace wavora {
 namespace {
@@ -44,14 +44,7 @@ public:
     }
 
     /// A line of the kernel's account of the process.
-    double megabytes(const std::string& field) const {
-        std::ifstream status(fmt::format("/proc/{}/status", id_));
-        for (std::string word; status >> word && word != field;) {
-        }
-        double kilobytes = 0;
-        status >> kilobytes;
-        return kilobytes / 1024;
-    }
+    double megabytes(const std::string& field) const { return statusMegabytes(std::to_string(id_), field); }
 
 private:
     TemporaryDirectory documents_;
