@@ -7,6 +7,7 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio> // Before the JPEG library's header, which needs FILE.
+#include <cstring>
 #include <jpeglib.h>
 #include <spng.h>
 #include <vector>
@@ -20,8 +21,13 @@ using namespace std::string_view_literals;
 
 /// What a JPEG decoder may take at once, with room for a progressive picture of four colour channels.
 constexpr long mostJpegBytes = 96L << 20;
-/// The most that ancillary PNG chunks (text, colour profiles) may take together; the pixels don't count.
+/// The most that a PNG's chunks besides its pixels (text, colour profiles, camera data) may take together,
+/// inflated, and so the most that any one of them may: the game shows none of them. The pixels' own
+/// chunks don't count, so a file of any size keeps the same bound. Nor may there be more than a thousand
+/// of them: that is the decoder's own bound, which it lets nobody raise.
 constexpr std::size_t mostKeptPngChunkBytes = std::size_t{2} << 20;
+
+constexpr auto stopped = "its decoding was stopped";
 
 constexpr auto pngStart = "\x89PNG\r\n\x1a\n"sv;
 constexpr auto jpegStart = "\xff\xd8\xff"sv;
@@ -42,9 +48,13 @@ Size detailWanted(Size own, std::optional<Size> shown) {
             std::clamp(std::ceil(wanted.height), 1.0, own.height)};
 }
 
-/// Halves the pixels across, down or both, while each axis keeps at least the detail wanted.
-Surface reduced(Surface pixels, Size wanted) {
+/// Halves the pixels across, down or both, while each axis keeps at least the detail wanted. Null once
+/// `stop` is asked: each halving of a large picture takes milliseconds.
+Surface reduced(Surface pixels, Size wanted, const std::stop_token& stop) {
     for (;;) {
+        if (stop.stop_requested()) {
+            return nullptr;
+        }
         const int across = pixels->w >= 2 * wanted.width ? (pixels->w + 1) / 2 : pixels->w;
         const int down = pixels->h >= 2 * wanted.height ? (pixels->h + 1) / 2 : pixels->h;
         if (across == pixels->w && down == pixels->h) {
@@ -64,6 +74,10 @@ Surface reduced(Surface pixels, Size wanted) {
 /// the frames in between, so everything that must live across such a jump lives here and none of those
 /// frames holds an object that needs destroying.
 struct Jpeg {
+    /// Why the library's callbacks jumped. They run inside its C frames, which nothing may unwind, so
+    /// they keep it where nothing can throw, and the line is made after the jump.
+    enum class Escape : std::uint8_t { none, fault, stop, scans };
+
     Jpeg() = default;
     Jpeg(const Jpeg&) = delete;
     Jpeg& operator=(const Jpeg&) = delete;
@@ -73,6 +87,8 @@ struct Jpeg {
     jpeg_error_mgr errors{};
     jpeg_progress_mgr progress{};
     std::jmp_buf escape{};
+    Escape escaped = Escape::none;
+    std::array<char, JMSG_LENGTH_MAX> message{}; ///< The library's own words for a fault.
     std::stop_token stop;
     std::string fault;
     Surface pixels;
@@ -83,23 +99,33 @@ Jpeg& jpegOf(j_common_ptr info) {
     return *static_cast<Jpeg*>(info->client_data);
 }
 
-[[noreturn]] void onError(j_common_ptr info) {
-    std::array<char, JMSG_LENGTH_MAX> message{};
-    (*info->err->format_message)(info, message.data());
-    jpegOf(info).fault = "it cannot be decoded: " + std::string(message.data());
-    std::longjmp(jpegOf(info).escape, 1);
+[[noreturn]] void escapeFrom(Jpeg& jpeg, Jpeg::Escape why) noexcept {
+    jpeg.escaped = why;
+    std::longjmp(jpeg.escape, 1);
+}
+
+[[noreturn]] void onError(j_common_ptr info) noexcept {
+    (*info->err->format_message)(info, jpegOf(info).message.data());
+    escapeFrom(jpegOf(info), Jpeg::Escape::fault);
 }
 
 /// The decoder calls this between rows of blocks, and at the start of each scan.
-void onProgress(j_common_ptr common) {
+void onProgress(j_common_ptr common) noexcept {
     Jpeg& jpeg = jpegOf(common);
     if (jpeg.stop.stop_requested()) {
-        jpeg.fault = "its decoding was stopped";
-        std::longjmp(jpeg.escape, 1);
+        escapeFrom(jpeg, Jpeg::Escape::stop);
     }
     if (jpeg.info.input_scan_number > mostForeignScans) {
-        jpeg.fault = "it has more than " + std::to_string(mostForeignScans) + " scans";
-        std::longjmp(jpeg.escape, 1);
+        escapeFrom(jpeg, Jpeg::Escape::scans);
+    }
+}
+
+/// The line for a jump out of the library.
+std::string faultOf(const Jpeg& jpeg) {
+    switch (jpeg.escaped) {
+    case Jpeg::Escape::stop: return stopped;
+    case Jpeg::Escape::scans: return "it has more than " + std::to_string(mostForeignScans) + " scans";
+    default: return "it cannot be decoded: "s + jpeg.message.data();
     }
 }
 
@@ -135,6 +161,7 @@ bool readJpeg(Jpeg& jpeg, std::string_view file, std::optional<Size> shown) {
     jpeg.errors.emit_message = [](j_common_ptr, int) {}; // A warning's damage shows in the picture, as is.
     info.client_data = &jpeg;
     if (setjmp(jpeg.escape) != 0) {
+        jpeg.fault = faultOf(jpeg);
         return false;
     }
     jpeg_create_decompress(&info);
@@ -193,7 +220,45 @@ std::string pngFault(int error) {
     if (error == SPNG_EUSER_WIDTH || error == SPNG_EUSER_HEIGHT) {
         return "it is more than " + std::to_string(longestForeignSide) + " pixels a side";
     }
+    if (error == SPNG_ECHUNK_LIMITS) {
+        return "it holds more than " + std::to_string(mostKeptPngChunkBytes >> 20) +
+               " MB, or more chunks than allowed, besides its pixels";
+    }
     return "it cannot be decoded: "s + spng_strerror(error);
+}
+
+/// The file as the decoder reads it, a piece at a time, so that a stop is seen between any two pieces: also
+/// among the chunks before the first row, which are read, and their text inflated, all in one call.
+struct PngSource {
+    std::string_view rest;
+    const std::stop_token& stop;
+};
+
+int readPng(spng_ctx* /*png*/, void* source, void* into, std::size_t length) {
+    auto& [rest, stop] = *static_cast<PngSource*>(source);
+    if (stop.stop_requested()) {
+        return SPNG_IO_ERROR;
+    }
+    if (length > rest.size()) {
+        return SPNG_IO_EOF;
+    }
+    std::memcpy(into, rest.data(), length);
+    rest.remove_prefix(length);
+    return 0;
+}
+
+/// Holds the decoder to the bounds above, whatever the file's size, and has it read `source`. Zero, or the
+/// error of the first part of that which fails.
+int bounded(spng_ctx* png, PngSource& source) {
+    for (const int error :
+         {spng_set_image_limits(png, longestForeignSide, longestForeignSide),
+          spng_set_chunk_limits(png, mostKeptPngChunkBytes, mostKeptPngChunkBytes),
+          spng_set_option(png, SPNG_KEEP_UNKNOWN_CHUNKS, 0), spng_set_png_stream(png, readPng, &source)}) {
+        if (error != 0) {
+            return error;
+        }
+    }
+    return 0;
 }
 
 ForeignPixels decodePng(std::string_view file, const std::stop_token& stop) {
@@ -201,34 +266,37 @@ ForeignPixels decodePng(std::string_view file, const std::stop_token& stop) {
     if (!png) {
         return refused("there is no memory for it");
     }
-    spng_set_image_limits(png.get(), longestForeignSide, longestForeignSide);
-    spng_set_chunk_limits(png.get(), file.size(), mostKeptPngChunkBytes);
-    spng_set_png_buffer(png.get(), file.data(), file.size());
+    PngSource source{.rest = file, .stop = stop};
+    if (const int error = bounded(png.get(), source)) {
+        return refused("it cannot be decoded within bounds: "s + spng_strerror(error));
+    }
+    // A stop makes the reading fail, wherever it was.
+    const auto refusedFor = [&stop](int error) {
+        return refused(stop.stop_requested() ? stopped : pngFault(error));
+    };
     spng_ihdr header{};
     if (const int error = spng_get_ihdr(png.get(), &header)) {
-        return refused(pngFault(error));
+        return refusedFor(error);
     }
     Surface pixels{SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(header.width),
                                                   static_cast<int>(header.height), 32, SDL_PIXELFORMAT_RGBA32)};
     if (!pixels) {
         return refused("there is no memory for it");
     }
-    // Row by row, so that it can stop between two; it ends with the last row, whatever data may follow.
+    // Row by row, so that it can stop between two, however few bytes they take; it ends with the last row,
+    // whatever data may follow.
     int error =
         spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
     spng_row_info row{};
-    while (error == 0) {
-        if (stop.stop_requested()) {
-            return refused("its decoding was stopped");
-        }
+    while (error == 0 && !stop.stop_requested()) {
         error = spng_get_row_info(png.get(), &row);
         if (error == 0) {
             auto* start = static_cast<Uint8*>(pixels->pixels) + (std::size_t{row.row_num} * pixels->pitch);
             error = spng_decode_row(png.get(), start, std::size_t{4} * header.width);
         }
     }
-    if (error != SPNG_EOI) {
-        return refused(pngFault(error));
+    if (error != SPNG_EOI || stop.stop_requested()) {
+        return refusedFor(error);
     }
     return {.pixels = premultiplied(std::move(pixels)),
             .size = {static_cast<double>(header.width), static_cast<double>(header.height)},
@@ -241,10 +309,11 @@ ForeignPixels decodeForeignPicture(std::string_view file, std::optional<Size> sh
     ForeignPixels decoded = file.starts_with(pngStart)    ? decodePng(file, stop)
                             : file.starts_with(jpegStart) ? decodeJpeg(file, shown, stop)
                                                           : refused("it is neither a PNG nor a JPEG");
-    if (decoded.pixels) {
-        decoded.pixels = reduced(std::move(decoded.pixels), detailWanted(decoded.size, shown));
+    if (!decoded.pixels) {
+        return decoded;
     }
-    return decoded;
+    decoded.pixels = reduced(std::move(decoded.pixels), detailWanted(decoded.size, shown), stop);
+    return decoded.pixels ? std::move(decoded) : refused(stopped);
 }
 
 } // namespace wavora

@@ -72,6 +72,8 @@ TEST(ForeignDecoder, ShowsEveryHonestPictureAsTheOtherDecoderDoes) {
          samples::pngWithLongTail(64, 48, std::size_t{16} << 20)},
         {"a PNG with data chunks past its last row", crafted::paddedWithData(samples::png(408, 102))},
         {"a PNG of the longest side", samples::png(2048, 4)},
+        {"a photo of 3 MB with a colour profile, camera data and XMP, in one data chunk",
+         samples::png(1024, 768, {.isPhoto = true})},
         {"baseline", samples::jpeg(67, 45)},
         {"grey", samples::jpeg(67, 45, {.channels = 1})},
         {"four inks", samples::jpeg(67, 45, {.channels = 4}), false},
@@ -123,6 +125,12 @@ TEST(ForeignDecoder, RefusesWhatWouldKeepItBusyOrIsNoPictureWithOneLineThatSaysW
         {"a PNG wider than allowed", crafted::widened(samples::png(16, 16), 2049),
          "more than 2048 pixels a side"},
         {"a PNG that claims no width", crafted::widened(samples::png(16, 16), 0), "cannot be decoded"},
+        {"text inflating to 3 GB in a file of 3 MB",
+         crafted::withInflatingText(samples::png(100, 50), "zTXt", 3, 1024), "more than 2 MB"},
+        {"XMP inflating to 3 GB in a file of 3 MB",
+         crafted::withInflatingText(samples::png(100, 50), "iTXt", 3, 1024), "more than 2 MB"},
+        {"text inflating to 1 GB in a file of 1 MB",
+         crafted::withInflatingText(samples::png(100, 50), "zTXt", 1, 1024), "more than 2 MB"},
         {"a PNG chunk that claims more than the file holds", crafted::claimingMore(samples::png(408, 102)),
          "cannot be decoded"},
         {"a JPEG cut off inside its tables", samples::jpeg(64, 64).substr(0, 30), "cannot be decoded"},
@@ -159,6 +167,8 @@ TEST(ForeignDecoder, KeepsAtMostTwiceTheDetailOfItsBoxAndNeverLess) {
          {256, 128}},
         {"a box on a large screen", samples::jpeg(2048, 2048), Size{492, 240}, {512, 256}},
         {"a JPEG a little over its box", samples::jpeg(1000, 600), Size{205, 100}, {250, 150}},
+        // Three eighths keep it; halving alone would keep 1000 by 500.
+        {"a JPEG decoded in eighths", samples::jpeg(2000, 1000), Size{600, 300}, {750, 375}},
         {"a picture within its box", samples::png(100, 50), Size{205, 100}, {100, 50}},
         {"a picture at its own size", samples::jpeg(2048, 40), std::nullopt, {2048, 40}},
     };
@@ -168,6 +178,47 @@ TEST(ForeignDecoder, KeepsAtMostTwiceTheDetailOfItsBoxAndNeverLess) {
         EXPECT_EQ(decoded.pixels->w, kept.width) << what;
         EXPECT_EQ(decoded.pixels->h, kept.height) << what;
         EXPECT_EQ(decoded.size.width, decodedByTheOther(file)->w) << what << ": its own size stays";
+    }
+}
+
+TEST(ForeignDecoder, ShowsFourInksAsTheColoursTheyStandFor) {
+    const struct {
+        const char* what;
+        std::array<int, 4> inks; ///< How much of each: cyan, magenta, yellow and black.
+        SDL_Color colour;
+    } colours[] = {
+        {"paper", {0, 0, 0, 0}, {255, 255, 255, 255}},
+        {"cyan", {255, 0, 0, 0}, {0, 255, 255, 255}},
+        {"magenta over yellow", {0, 255, 255, 0}, {255, 0, 0, 255}},
+        {"half black", {0, 0, 0, 128}, {127, 127, 127, 255}},
+        {"a brown", {64, 128, 192, 32}, {167, 111, 55, 255}},
+    };
+    const struct {
+        const char* what;
+        JpegForm form;
+        bool isInverted;
+    } stores[] = {
+        {"inverted, as the editor's marker says", {.channels = 4}, true},
+        {"as amounts, without the marker", {.channels = 4, .hasEditorMarker = false}, false},
+        {"inverted, as brightness and colour differences", {.channels = 4, .isYcck = true}, true},
+    };
+    for (const auto& [store, form, isInverted] : stores) {
+        for (const auto& [what, inks, colour] : colours) {
+            JpegForm flat = form;
+            flat.isFlat = true;
+            for (std::size_t i = 0; i < inks.size(); ++i) {
+                flat.flatSamples[i] = static_cast<unsigned char>(isInverted ? 255 - inks[i] : inks[i]);
+            }
+            const ForeignPixels decoded = decodeWhole(samples::jpeg(16, 16, flat));
+            ASSERT_TRUE(decoded.pixels) << store << ", " << what << ": " << decoded.fault;
+            SDL_Color shown{};
+            SDL_GetRGBA(rowOf(*decoded.pixels, 8)[8], decoded.pixels->format, &shown.r, &shown.g, &shown.b,
+                        &shown.a);
+            for (const auto& [ours, theirs] :
+                 {std::pair{shown.r, colour.r}, {shown.g, colour.g}, {shown.b, colour.b}}) {
+                EXPECT_NEAR(ours, theirs, 4) << store << ", " << what;
+            }
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drive/sample_pictures.hpp"
+
 #include <string>
 
 // Honest pictures made into ones that an attacker would send: each is small, or cheap to make, and
@@ -11,6 +13,14 @@ inline void putNumber(std::string& file, std::size_t at, std::size_t number, int
     for (int i = length - 1; i >= 0; --i, number >>= 8) {
         file[at + i] = static_cast<char>(number & 0xff);
     }
+}
+
+inline std::size_t numberAt(const std::string& file, std::size_t at) {
+    std::size_t number = 0;
+    for (int i = 0; i < 4; ++i) {
+        number = number << 8 | static_cast<unsigned char>(file[at + i]);
+    }
+    return number;
 }
 
 /// The PNG with its first data chunk claiming 13 MB, far more than the file holds.
@@ -60,10 +70,15 @@ inline std::string withFillByte(std::string jpeg) {
     return jpeg;
 }
 
-/// The PNG claiming another width.
+/// The PNG claiming another width, in a header whose checksum holds.
 inline std::string widened(std::string png, std::size_t width) {
-    putNumber(png, 16, width, 4);
-    return png;
+    std::string header = png.substr(16, 13);
+    putNumber(header, 0, width, 4);
+    return png.replace(8, 25, samples::pngChunk("IHDR", header));
 }
+
+/// The PNG with `count` text chunks of `type`, zTXt or iTXt, before its pixels, each inflating to so many
+/// mebibytes, though it takes only a thousandth of that.
+std::string withInflatingText(std::string png, std::string_view type, int count, std::size_t mebibytes);
 
 } // namespace wavora::crafted

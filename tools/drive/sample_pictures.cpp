@@ -6,6 +6,7 @@
 #include <cstdio> // Before the JPEG library's header, which needs FILE.
 #include <jpeglib.h>
 #include <memory>
+#include <optional>
 #include <spng.h>
 #include <stdexcept>
 #include <vector>
@@ -30,15 +31,84 @@ int channelsOf(int colourType) {
     }
 }
 
+/// Bytes that no compressor can shrink, the same for every run.
+std::string noise(std::size_t length, unsigned seed) {
+    std::string bytes(length, '\0');
+    for (char& byte : bytes) {
+        seed = (seed * 1103515245U) + 12345U;
+        byte = static_cast<char>(seed >> 16);
+    }
+    return bytes;
+}
+
+/// A colour profile of an RGB printer, with a header that holds and tables of noise.
+std::string colourProfile(std::size_t length) {
+    std::string profile = noise(length, 1);
+    crafted::putNumber(profile, 0, length, 4);
+    profile.replace(8, 4, "\x02\x10\0\0", 4); // version
+    profile.replace(12, 12, "prtrRGB Lab ");
+    profile.replace(36, 4, "acsp");
+    profile.replace(64, 16, std::string("\0\0\0\0\0\0\xf6\xd6\0\x01\0\0\0\0\xd3\x2d", 16)); // intent, white
+    crafted::putNumber(profile, 128, 0, 4);                                                 // no tags
+    return profile;
+}
+
 void expect(bool isDone, const char* what) {
     if (!isDone) {
         throw std::runtime_error(std::string("cannot make the sample picture: ") + what);
     }
 }
 
+/// What a photo editor writes beside the pixels: a printer's colour profile, camera data, and XMP, padded
+/// as XMP is for editing in place. The encoder keeps pointers to them, so they must outlast it.
+struct PhotoDescription {
+    std::string profile = colourProfile(std::size_t{200} << 10);
+    std::string camera = "II*" + std::string(1, '\0') + noise(std::size_t{40} << 10, 2);
+    std::string xmp =
+        R"(<?xpacket begin="" id="W5M0MpCehiHzreSzNTczkc9d"?><x:xmpmeta xmlns:x="adobe:ns:meta/">)"
+        "</x:xmpmeta>" +
+        std::string(std::size_t{60} << 10, ' ') + R"(<?xpacket end="w"?>)";
+    std::string none;
+
+    void describe(spng_ctx* encoder) {
+        spng_iccp colours{.profile_name = "Printer", .profile_len = profile.size(), .profile = profile.data()};
+        expect(spng_set_iccp(encoder, &colours) == 0, "colour profile");
+        spng_exif exif{.length = camera.size(), .data = camera.data()};
+        expect(spng_set_exif(encoder, &exif) == 0, "camera data");
+        spng_text text{.keyword = "XML:com.adobe.xmp",
+                       .type = SPNG_ITXT,
+                       .length = xmp.size(),
+                       .text = xmp.data(),
+                       .compression_flag = 0,
+                       .compression_method = 0,
+                       .language_tag = none.data(),
+                       .translated_keyword = none.data()};
+        expect(spng_set_text(encoder, &text, 1) == 0, "XMP");
+    }
+};
+
+/// The PNG with all of its data chunks joined into one, where the first was.
+std::string withOneDataChunk(const std::string& png) {
+    std::string before;
+    std::string data;
+    std::string after;
+    for (std::size_t at = 8; at < png.size();) {
+        const std::size_t length = crafted::numberAt(png, at);
+        const std::string_view type = std::string_view(png).substr(at + 4, 4);
+        if (type == "IDAT") {
+            data += png.substr(at + 8, length);
+        } else {
+            (data.empty() ? before : after) += png.substr(at, length + 12);
+        }
+        at += length + 12;
+    }
+    return png.substr(0, 8) + before + pngChunk("IDAT", data) + after;
+}
+
 } // namespace
 
 std::string png(int width, int height, PngForm form) {
+    std::optional<PhotoDescription> photo;
     const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> encoder{spng_ctx_new(SPNG_CTX_ENCODER),
                                                                       spng_ctx_free};
     spng_set_option(encoder.get(), SPNG_ENCODE_TO_BUFFER, 1);
@@ -70,12 +140,15 @@ std::string png(int width, int height, PngForm form) {
         }
         expect(spng_set_trns(encoder.get(), &transparency) == 0, "transparency");
     }
+    if (form.isPhoto) {
+        photo.emplace().describe(encoder.get());
+    }
     const std::size_t rowBytes =
         ((std::size_t{1} * width * channelsOf(form.colourType) * form.bitDepth) + 7) / 8;
-    std::vector<unsigned char> rows(rowBytes * height);
-    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+    std::string rows = form.isPhoto ? noise(rowBytes * height, 3) : std::string(rowBytes * height, '\0');
+    for (std::size_t y = 0; !form.isPhoto && y < static_cast<std::size_t>(height); ++y) {
         for (std::size_t i = 0; i < rowBytes; ++i) {
-            rows[(y * rowBytes) + i] = detailAt(i, y, 0);
+            rows[(y * rowBytes) + i] = static_cast<char>(detailAt(i, y, 0));
         }
     }
     expect(spng_encode_image(encoder.get(), rows.data(), rows.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) == 0,
@@ -85,7 +158,8 @@ std::string png(int width, int height, PngForm form) {
     const std::unique_ptr<void, decltype(&std::free)> bytes{spng_get_png_buffer(encoder.get(), &length, &error),
                                                             std::free};
     expect(error == 0, "file");
-    return {static_cast<const char*>(bytes.get()), length};
+    const std::string file{static_cast<const char*>(bytes.get()), length};
+    return form.isPhoto ? withOneDataChunk(file) : file;
 }
 
 std::string jpeg(int width, int height, JpegForm form) {
@@ -101,6 +175,12 @@ std::string jpeg(int width, int height, JpegForm form) {
     info.input_components = form.channels;
     info.in_color_space = form.channels == 1 ? JCS_GRAYSCALE : form.channels == 4 ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
+    if (form.isYcck) {
+        jpeg_set_colorspace(&info, JCS_YCCK);
+    }
+    if (form.channels == 4) {
+        info.write_Adobe_marker = form.hasEditorMarker ? TRUE : FALSE;
+    }
     jpeg_set_quality(&info, 90, TRUE);
     if (form.isProgressive) {
         jpeg_simple_progression(&info);
@@ -123,7 +203,8 @@ std::string jpeg(int width, int height, JpegForm form) {
     std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * form.channels);
     while (info.next_scanline < info.image_height) {
         for (std::size_t i = 0; i < row.size(); ++i) {
-            row[i] = form.isFlat ? 200 : detailAt(i / form.channels, info.next_scanline, i % form.channels);
+            row[i] = form.isFlat ? form.flatSamples[i % form.channels]
+                                 : detailAt(i / form.channels, info.next_scanline, i % form.channels);
         }
         JSAMPROW rows = row.data();
         jpeg_write_scanlines(&info, &rows, 1);
@@ -135,16 +216,17 @@ std::string jpeg(int width, int height, JpegForm form) {
     return file;
 }
 
+std::string pngChunk(std::string_view type, std::string_view data) {
+    std::string framed(4, '\0');
+    crafted::putNumber(framed, 0, data.size(), 4);
+    framed.append(type).append(data);
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(framed.data() + 4), framed.size() - 4);
+    framed.resize(framed.size() + 4);
+    crafted::putNumber(framed, framed.size() - 4, crc, 4);
+    return framed;
+}
+
 std::string pngWithLongTail(int width, int height, std::size_t tailBytes) {
-    const auto chunk = [](const std::string& type, const std::string& data) {
-        std::string framed(4, '\0');
-        crafted::putNumber(framed, 0, data.size(), 4);
-        framed += type + data;
-        const auto crc = crc32(0, reinterpret_cast<const Bytef*>(framed.data() + 4), framed.size() - 4);
-        framed.resize(framed.size() + 4);
-        crafted::putNumber(framed, framed.size() - 4, crc, 4);
-        return framed;
-    };
     std::string header(13, '\0');
     crafted::putNumber(header, 0, width, 4);
     crafted::putNumber(header, 4, height, 4);
@@ -178,7 +260,7 @@ std::string pngWithLongTail(int width, int height, std::size_t tailBytes) {
     }
     pour({}, Z_FINISH);
     deflateEnd(&stream);
-    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", compressed) + chunk("IEND", "");
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", compressed) + pngChunk("IEND", "");
 }
 
 } // namespace wavora::samples
