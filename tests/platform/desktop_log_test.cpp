@@ -1,0 +1,124 @@
+#include "drive/driver.hpp"
+#include "engine/files.hpp"
+#include "platform/desktop_log.hpp"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace wavora {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+/// A state folder of its own, whose log is read back whole.
+struct StateFolder {
+    TemporaryDirectory directory;
+    Folder folder{directory.path() + "/wavora"};
+    fs::path file = folder.path("last-run.log");
+
+    std::string log() const { return folder.read("last-run.log").value_or("(none)"); }
+};
+
+TEST(DesktopLog, KeepsTheLinesAsTheyAreUntilItsBoundAndThenSaysOnceThatTheRestIsLeftOut) {
+    const StateFolder state;
+    ASSERT_FALSE(state.folder.prepare());
+    ASSERT_TRUE(state.folder.save("last-run.log", "the run before\n"));
+    CaptureStderr();
+    {
+        DesktopLog log({.file = state.file, .longest = 41});
+        log.write("Entering script.mobi.play57"); // 28 bytes with its end of line
+        log.write("key \xff\n");                  // 13 more, escaped
+        log.write("x");
+        log.write("y");
+    }
+    EXPECT_EQ(GetCapturedStderr(), "");
+    EXPECT_EQ(state.log(), "Entering script.mobi.play57\nkey \\xff\\x0a\n"
+                           "The rest of this run's log is left out, as the log keeps no more than 41 bytes.\n");
+}
+
+TEST(DesktopLog, ThePlayerSeesOnlyWhatToActOnUnlessEveryLineIsAskedFor) {
+    for (const bool isOnTerminal : {false, true}) {
+        const StateFolder state;
+        CaptureStderr();
+        {
+            DesktopLog log({.file = state.file, .isOnTerminal = isOnTerminal});
+            log.write("logging   ======    linux");
+            log.warn("No sound device, so the game is silent: none");
+        }
+        const std::string warning = "No sound device, so the game is silent: none\n";
+        EXPECT_EQ(GetCapturedStderr(), isOnTerminal ? "logging   ======    linux\n" + warning : warning);
+        EXPECT_EQ(state.log(), "logging   ======    linux\n" + warning);
+    }
+}
+
+TEST(DesktopLog, APlaceThatCannotHoldTheLogIsSaidOnceAndCostsNothingMore) {
+    const struct {
+        const char* what;
+        std::function<void(const StateFolder&)> spoil;
+        const char* said; ///< Nothing when the log is kept after all.
+    } cases[] = {
+        {"a file for its folder",
+         [](const StateFolder& state) { (void)Folder(state.directory.path()).save("wavora", ""); },
+         R"(wavora", which is not a folder)"},
+        {"a folder for its file",
+         [](const StateFolder& state) { fs::create_directories(state.file / "inside"); },
+         R"(last-run.log", which cannot be replaced: Directory not empty)"},
+        {"a pipe for its file, which nobody reads",
+         [](const StateFolder& state) {
+             (void)state.folder.prepare();
+             mkfifo(state.file.c_str(), 0600);
+         },
+         nullptr},
+    };
+    for (const auto& spoilt : cases) {
+        SCOPED_TRACE(spoilt.what);
+        const StateFolder state;
+        spoilt.spoil(state);
+        CaptureStderr();
+        {
+            DesktopLog log({.file = state.file});
+            log.write("false false");
+            log.write("applicationExit, exit app");
+        }
+        const std::string said = GetCapturedStderr();
+        if (spoilt.said == nullptr) {
+            EXPECT_EQ(said, "");
+            EXPECT_EQ(state.log(), "false false\napplicationExit, exit app\n");
+        } else {
+            EXPECT_THAT(said, testing::MatchesRegex(std::string("The game can't keep its log in \".*") +
+                                                    spoilt.said + ", so it plays on without one.\n"));
+        }
+    }
+}
+
+TEST(DesktopLog, AFileThatStopsTakingLinesIsSaidOnceAndLeftAlone) {
+    const StateFolder state;
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full = limit;
+    limit.rlim_cur = 200; // The eighth line goes in only in part. What is said on the terminal still fits.
+    const auto original = std::signal(SIGXFSZ, SIG_IGN);
+    CaptureStderr();
+    {
+        DesktopLog log({.file = state.file});
+        setrlimit(RLIMIT_FSIZE, &limit);
+        for (int line = 0; line < 10; ++line) {
+            log.write("Entering script.mobi.play57");
+        }
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    std::signal(SIGXFSZ, original);
+    EXPECT_THAT(
+        GetCapturedStderr(),
+        testing::MatchesRegex(R"(The game's log in ".*last-run.log" cannot be written: File too large, so )"
+                              "the rest of it is left out.\n"));
+    EXPECT_EQ(state.log().size(), 200);
+}
+
+} // namespace
+} // namespace wavora
