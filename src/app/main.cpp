@@ -25,6 +25,7 @@ struct Options {
     std::optional<Size> window;
     std::string documentsDirectory;
     std::string configFile;
+    bool isVerbose = false;
 };
 
 Size parseWindow(const std::string& text) {
@@ -57,6 +58,9 @@ void declare(CLI::App& app, Options& options) {
         ->type_name("DIR");
     app.add_option("--config", options.configFile, "A configuration whose settings replace the packaged ones")
         ->type_name("FILE");
+    app.add_flag("--verbose", options.isVerbose,
+                 "Show the game's log on the terminal too. The last run's is kept, up to 1 MiB, in "
+                 "~/.local/state/wavora/last-run.log");
 }
 
 /// Next to the executable in a build tree, and in the data directory beside its own once installed.
@@ -90,14 +94,22 @@ void play(const Options& options) {
         throw std::runtime_error(
             fmt::format("--documents: \"{}\" {}", shortened(documents->string()), *unusable));
     }
-    Desktop desktop(
-        {.title = title, .assetsDirectory = assets, .icon = "images/_Icon.png", .window = options.window});
+    const std::optional<fs::path> state = userFolders().state;
+    Desktop desktop({.title = title,
+                     .assetsDirectory = assets,
+                     .icon = "images/_Icon.png",
+                     .window = options.window,
+                     .log = {.file = state ? *state / "wavora/last-run.log" : fs::path(),
+                             .isOnTerminal = options.isVerbose}});
+    if (!state) {
+        desktop.warn("The game finds no home folder to keep its log in, so it plays on without one.");
+    }
     // A child's game still starts: it plays as ever, and each save reports its own failure.
     if (!documents) {
-        desktop.log("The game finds no home folder to keep its files in, so nothing is kept.");
+        desktop.warn("The game finds no home folder to keep its files in, so nothing is kept.");
     } else if (unusable) {
-        desktop.log(fmt::format("The game can't keep its files in \"{}\", which {}, so nothing is kept.",
-                                documents->string(), *unusable));
+        desktop.warn(fmt::format("The game can't keep its files in \"{}\", which {}, so nothing is kept.",
+                                 documents->string(), *unusable));
     }
 
     Game game(desktop.devices(), {.engine = {.assetsDirectory = assets,

@@ -1,7 +1,6 @@
 #include "platform/desktop.hpp"
 
 #include "engine/engine.hpp"
-#include "engine/log_line.hpp"
 #include "platform/controllers.hpp"
 #include "platform/curl_http.hpp"
 #include "platform/curl_network.hpp"
@@ -13,7 +12,6 @@
 #include "platform/window.hpp"
 #include "platform/window_input.hpp"
 
-#include <iostream>
 #include <malloc.h>
 
 namespace wavora {
@@ -28,9 +26,9 @@ Millis now() {
 
 /// In the order in which they need each other. Missing assets are noticed before a window opens.
 struct Desktop::Parts {
-    Parts(const DesktopOptions& options, System& system)
+    Parts(const DesktopOptions& options, DesktopLog& log)
         : pictures(options.assetsDirectory, {}), window(options.title, options.window),
-          painter(window.renderer(), pictures.fonts()), mixer(options.assetsDirectory, workers, system) {
+          painter(window.renderer(), pictures.fonts()), mixer(options.assetsDirectory, workers, log) {
         pictures.setScreenPixels(window.pixels());
         pictures.decodeOn(workers, foreignLane);
         window.setIcon(options.assetsDirectory + "/" + options.icon);
@@ -51,7 +49,8 @@ struct Desktop::Parts {
     DrawList drawList;
 };
 
-Desktop::Desktop(const DesktopOptions& options) : parts_(std::make_unique<Parts>(options, *this)) {
+Desktop::Desktop(const DesktopOptions& options)
+    : log_(options.log), parts_(std::make_unique<Parts>(options, log_)) {
     // Pixels and samples get pages of their own, which go back to the system the moment they are freed.
     constexpr int largeBlockBytes = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
@@ -116,10 +115,6 @@ void Desktop::takeInput(Engine& engine) {
             parts_->mixer.setPaused(parts_->input.isSuspended());
         }
     }
-}
-
-void Desktop::log(std::string_view line) {
-    std::cerr << loggable(line) + '\n';
 }
 
 std::vector<InputDevice> Desktop::inputDevices() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/devices.hpp"
+#include "platform/desktop_log.hpp"
 
 namespace wavora {
 
@@ -11,6 +12,7 @@ struct DesktopOptions {
     std::string assetsDirectory;
     std::string icon;           ///< A packaged picture.
     std::optional<Size> window; ///< Full screen without it.
+    DesktopLogOptions log;
 };
 
 /// A Linux desktop as the game's machine: a window, sound, controllers and the network, and the loop
@@ -27,7 +29,9 @@ public:
     /// One turn of the loop, without the waiting: lets `step` pass, takes the input and draws.
     void runFrame(Engine& engine, Millis step);
 
-    void log(std::string_view line) override;
+    void log(std::string_view line) override { log_.write(line); }
+    /// A line that the player must act on, which reaches the terminal whatever the log does.
+    void warn(std::string_view line) { log_.warn(line); }
     void quit() override { isQuitting_ = true; }
     std::vector<InputDevice> inputDevices() override;
     std::size_t memoryBytes() const override;
@@ -38,6 +42,7 @@ private:
 
     void takeInput(Engine& engine);
 
+    DesktopLog log_;
     std::unique_ptr<Parts> parts_;
     bool isQuitting_ = false;
 };

@@ -13,7 +13,7 @@ constexpr Millis longestDecodedAtOnce = 8s;
 
 } // namespace
 
-Mixer::Mixer(std::string assetsDirectory, Workers& workers, System& system)
+Mixer::Mixer(std::string assetsDirectory, Workers& workers, DesktopLog& log)
     : directory_(std::move(assetsDirectory)), workers_(workers) {
     {
         const QuietErrors quiet;
@@ -23,7 +23,8 @@ Mixer::Mixer(std::string assetsDirectory, Workers& workers, System& system)
     if (isOpen_) {
         Mix_AllocateChannels(channelCount);
     } else {
-        system.log(SdlError("No sound device, so the game is silent").what());
+        // For the player, who would otherwise wonder why a game for small children never speaks.
+        log.warn(SdlError("No sound device, so the game is silent").what());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop_log.hpp"
 #include "platform/sdl.hpp"
 #include "platform/sound_file.hpp"
 #include "platform/workers.hpp"
@@ -11,10 +12,10 @@ namespace wavora {
 
 /// The real speaker. A clip is decoded when it is played and takes memory only while it is heard. A
 /// short one starts at once; music is left to a worker and starts a few frames later. Without a
-/// sound device it says so once and plays nothing.
+/// sound device it tells the player so, once, and plays nothing.
 class Mixer : public Speaker {
 public:
-    Mixer(std::string assetsDirectory, Workers& workers, System& system);
+    Mixer(std::string assetsDirectory, Workers& workers, DesktopLog& log);
     ~Mixer() override;
 
     std::shared_ptr<const Clip> loadClip(const std::string& path) override;

@@ -28,6 +28,7 @@ class ProgramTest(unittest.TestCase):
 
 class WindowTest(ProgramTest):
     SCREEN = (1000, 500)
+    VERBOSE = True  # The log is read on the terminal.
 
     def setUp(self):
         super().setUp()
@@ -42,10 +43,11 @@ class WindowTest(ProgramTest):
         screen = "{}x{}x24".format(*self.SCREEN)
         server = self.spawn("Xvfb", "-displayfd", "1", "-screen", "0", screen, "-noreset", stdout=subprocess.PIPE)
         self.display = ":" + server.stdout.readline().decode().strip()
-        self.sound, self.log = self.folder / "sound.raw", self.folder / "log"
+        self.sound, self.terminal = self.folder / "sound.raw", self.folder / "terminal"
+        self.log = self.terminal if self.VERBOSE else self.folder / ".local/state/wavora/last-run.log"
         self.environment |= {"DISPLAY": self.display, "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(self.sound)}
-        with self.log.open("w") as log:
-            self.game = self.spawn(WAVORA, *options, stderr=log)
+        with self.terminal.open("w") as terminal:
+            self.game = self.spawn(WAVORA, *options, *(["--verbose"] if self.VERBOSE else []), stderr=terminal)
         self.wait_until("the home shows", self.shows_a_picture)
         self.xdotool("mousemove", 1, 1)  # Without a window manager, keys go to the window under the pointer.
 
@@ -83,6 +85,8 @@ class WindowTest(ProgramTest):
 
 
 class TouchBuild(WindowTest):
+    VERBOSE = False  # The terminal stays quiet, and the log of the run is kept in the state folder.
+
     def test_a_click_on_play_leads_to_an_activity_on_the_full_screen(self):
         self.start()
         x, y = PLAY_BUTTON[0] * self.SCREEN[0] // 800, PLAY_BUTTON[1] * self.SCREEN[1] // 480
@@ -90,6 +94,7 @@ class TouchBuild(WindowTest):
         self.assertTrue((self.folder / ".local/share/wavora").is_dir())
         self.game.terminate()
         self.expect_a_clean_exit()
+        self.assertEqual(self.terminal.read_text(), "")
 
 
 class Unkept(WindowTest):
@@ -98,6 +103,7 @@ class Unkept(WindowTest):
         self.environment["HOME"] = str(self.folder / "home")
         self.start("--window", "{}x{}".format(*self.SCREEN))
         self.assertTrue(self.has_logged(r'can\'t keep its files in ".*/home/\.local/share/wavora", which cannot be made'))
+        self.assertTrue(self.has_logged(r'can\'t keep its log in ".*/home/\.local/state/wavora", which cannot be made'))
         self.game.terminate()
         self.expect_a_clean_exit()
 

@@ -112,7 +112,9 @@ TEST(Desktop, ATapsClickSoundsFromTheFrameOfTheRelease) {
 }
 
 TEST(Desktop, ADeviceNameThatIsNotUtf8ReachesTheLogEscaped) {
-    Desktop desktop{unseenWindow("dummy")};
+    DesktopOptions options = unseenWindow("dummy");
+    options.log.isOnTerminal = true;
+    Desktop desktop{options};
     const TemporaryDirectory documents;
     Game game(desktop.devices(),
               {.engine = {.assetsDirectory = builtAssets(), .documentsDirectory = documents.path()},
