@@ -1,14 +1,17 @@
 #include "engine/files.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace wavora {
 
@@ -17,6 +20,50 @@ namespace {
 int openForFlush(const char* path) {
     return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
+
+/// What a draft's name ends in, before the six letters and digits that `mkstemp` chooses.
+constexpr std::string_view draftMark = ".draft-";
+constexpr std::size_t draftLetters = 6;
+
+/// The draft of a file of that name. It starts with a dot, which no file that the game keeps does, so it can
+/// never be taken for one.
+std::string draftTemplate(const std::filesystem::path& file) {
+    return (file.parent_path() / ("." + file.filename().string() + std::string(draftMark) + "XXXXXX")).string();
+}
+
+bool isDraft(std::string_view name) {
+    const auto isLetter = [](char c) {
+        return ('a' <= c && c <= 'z') || ('A' <= c && c <= 'Z') || ('0' <= c && c <= '9');
+    };
+    const std::size_t tail = draftMark.size() + draftLetters;
+    return name.size() > 1 + tail && name.front() == '.' &&
+           name.substr(name.size() - tail, draftMark.size()) == draftMark &&
+           std::ranges::all_of(name.substr(name.size() - draftLetters), isLetter);
+}
+
+/// Locks a draft until it has been renamed, so that a game starting meanwhile leaves it alone. The lock is
+/// held by a copy of the file's descriptor, because the file is closed before the rename.
+class DraftLock {
+public:
+    explicit DraftLock(int file) : copy_(::dup(file)) {
+        // Where the disk keeps no locks, the draft goes unguarded: a game starting meanwhile may remove it,
+        // and then this save fails at its rename, leaving the old file.
+        if (copy_ >= 0 && ::flock(copy_, LOCK_EX | LOCK_NB) != 0) {
+            ::close(copy_);
+            copy_ = -1;
+        }
+    }
+    ~DraftLock() {
+        if (copy_ >= 0) {
+            ::close(copy_);
+        }
+    }
+    DraftLock(const DraftLock&) = delete;
+    DraftLock& operator=(const DraftLock&) = delete;
+
+private:
+    int copy_;
+};
 
 } // namespace
 
@@ -73,11 +120,12 @@ bool Folder::save(std::string_view name, std::string_view content) const {
     std::filesystem::create_directories(directory_, ignored);
 
     const std::string target = path(name);
-    std::string draft = target + ".XXXXXX";
+    std::string draft = draftTemplate(target);
     const int file = calls_.create(draft.data());
     if (file < 0) {
         return false;
     }
+    const DraftLock lock(file);
     const bool isWritten = writeAll(file, content) && calls_.flush(file) == 0;
     const bool isClosed = calls_.close(file) == 0;
     if (isWritten && isClosed && calls_.rename(draft.c_str(), target.c_str()) == 0) {
@@ -134,7 +182,31 @@ std::optional<std::string> Folder::prepare() const {
     }
     ::close(file);
     ::unlink(probe.c_str());
+    removeDrafts();
     return std::nullopt;
+}
+
+/// A draft that no save holds locked is one that a save cut short has left: its file is as it was.
+void Folder::removeDrafts() const {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> drafts;
+    std::error_code error;
+    for (fs::directory_iterator entry(directory_, error), end; !error && entry != end; entry.increment(error)) {
+        if (isDraft(entry->path().filename().string())) {
+            drafts.push_back(entry->path());
+        }
+    }
+    for (const fs::path& draft : drafts) {
+        // Not blocking, should something else wear a draft's name.
+        const int file = ::open(draft.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (file < 0) {
+            continue; // Renamed already, or never a file.
+        }
+        if (::flock(file, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(draft.c_str()); // A draft that stays is only a waste of room, until the next start.
+        }
+        ::close(file);
+    }
 }
 
 } // namespace wavora

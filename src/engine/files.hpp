@@ -34,17 +34,19 @@ public:
     /// as empty, and no more than `longest + 1` bytes of it are read.
     std::optional<std::string> read(std::string_view name, std::size_t longest) const;
 
-    /// Writes a temporary file, flushes it, renames it and flushes the directory, so that a reader finds
+    /// Writes a draft, flushes it, renames it and flushes the directory, so that a reader finds
     /// the old content or the new, even after a power cut. On any failure it returns false: until the
     /// rename it leaves the old file whole, and after it the new content may not yet be on the disk.
     [[nodiscard]] bool save(std::string_view name, std::string_view content) const;
     void remove(std::string_view name) const;
 
-    /// Makes the directory, and those above it, where there is none. Nothing when files can be kept in
-    /// it, and otherwise why not, in a few words that follow its name.
+    /// Makes the directory, and those above it, where there is none, and removes the drafts that saves cut
+    /// short have left. Nothing when files can be kept in it, and otherwise why not, in a few words that
+    /// follow its name.
     std::optional<std::string> prepare() const;
 
 private:
+    void removeDrafts() const;
     bool writeAll(int file, std::string_view content) const;
     bool flushDirectory() const;
 

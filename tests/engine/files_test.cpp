@@ -1,9 +1,11 @@
 #include "support/failing_saves.hpp"
 #include "support/play.hpp"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 namespace wavora {
 namespace {
@@ -51,6 +53,57 @@ TEST(Files, ASaveMakesItsDirectoryAndSurvivesShortWrites) {
     EXPECT_EQ(folder.read("file"), std::nullopt);
     EXPECT_TRUE(folder.save("file", "content"));
     EXPECT_EQ(folder.read("file"), "content");
+}
+
+std::set<std::string> namesIn(const TemporaryDirectory& directory) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
+        names.insert(entry.path().filename());
+    }
+    return names;
+}
+
+/// Starts a save in a process of its own and kills it midway.
+void saveAndDie(const TemporaryDirectory& directory, std::string_view name) {
+    FileCalls dying;
+    dying.write = [](int, const void*, std::size_t) -> long { ::_exit(0); };
+    const pid_t child = ::fork();
+    if (child == 0) {
+        (void)Folder(directory.path(), dying).save(name, "new content");
+        ::_exit(1);
+    }
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+}
+
+TEST(Files, DraftsThatKilledSavesLeftAreGoneAtTheNextStartAndNoOtherFile) {
+    const TemporaryDirectory directory;
+    const Folder folder(directory.path());
+    const std::set<std::string> files{"file", "photo.a1B2c3", "file.draft-a1B2c3", ".hidden",
+                                      ".file.draft-a1B2c"};
+    for (const std::string& name : files) {
+        ASSERT_TRUE(folder.save(name, "old"));
+    }
+    saveAndDie(directory, "file");
+    saveAndDie(directory, "never saved before");
+    ASSERT_EQ(namesIn(directory).size(), files.size() + 2);
+
+    EXPECT_EQ(folder.prepare(), std::nullopt);
+    EXPECT_EQ(namesIn(directory), files);
+    EXPECT_EQ(folder.read("file"), "old");
+}
+
+TEST(Files, ADraftThatAnotherGameIsWritingStays) {
+    static std::string directory;
+    const TemporaryDirectory temporary;
+    directory = temporary.path();
+    FileCalls startingMeanwhile;
+    startingMeanwhile.write = [](int file, const void* bytes, std::size_t count) -> long {
+        EXPECT_EQ(Folder(directory).prepare(), std::nullopt);
+        return ::write(file, bytes, count);
+    };
+    const Folder folder(directory, startingMeanwhile);
+    EXPECT_TRUE(folder.save("file", "new content"));
+    EXPECT_EQ(folder.read("file"), "new content");
 }
 
 TEST(Files, AFolderOfNoDirectoryKeepsNothingNotEvenInTheCurrentFolder) {
