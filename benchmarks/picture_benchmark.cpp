@@ -5,6 +5,7 @@
 #include "drive/crafted_pictures.hpp"
 #include "drive/sample_pictures.hpp"
 #include "engine/files.hpp"
+#include "platform/curl_http.hpp"
 #include "platform/foreign_decoder.hpp"
 #include "platform/frame_pacer.hpp"
 #include "process_status.hpp"
@@ -13,8 +14,12 @@
 #include "windowed_game.hpp"
 
 #include <benchmark/benchmark.h>
+#include <fstream>
 #include <httplib.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace wavora {
 namespace {
@@ -147,6 +152,144 @@ void storedTiles(benchmark::State& state) {
     }
 }
 BENCHMARK(storedTiles)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The PNG made `bytes` long by empty chunks of a kind that no decoder knows, before its pixels: each is read,
+/// checked and thrown away.
+std::string paddedWithEmptyChunks(std::string png, std::size_t bytes) {
+    const std::string empty = samples::pngChunk("paDd", "");
+    std::string padding;
+    while (png.size() + padding.size() + empty.size() <= bytes) {
+        padding += empty;
+    }
+    return png.insert(png.find("IDAT") - 4, padding);
+}
+
+/// The JPEG with its last scan repeated while it has no more scans than are allowed and stays within
+/// `bytes`.
+std::string withMostScans(const std::string& jpeg, std::size_t bytes) {
+    int scans = 0;
+    for (std::size_t at = jpeg.find("\xff\xda"); at != std::string::npos; at = jpeg.find("\xff\xda", at + 2)) {
+        ++scans;
+    }
+    const std::size_t scanBytes = jpeg.rfind("\xff\xd9") - jpeg.rfind("\xff\xda");
+    const auto more = static_cast<int>(std::min<std::size_t>(
+        mostForeignScans - scans, bytes > jpeg.size() ? (bytes - jpeg.size()) / scanBytes : 0));
+    return crafted::rescanned(jpeg, more + 1);
+}
+
+/// What a service could send, each within the download limit, that costs the decoders most: each the worst
+/// of its kind that was found.
+std::map<std::string, std::string> costliestFiles() {
+    constexpr int side = longestForeignSide;
+    const std::size_t downloadBytes = HttpLimits{}.bodyBytes;
+    const samples::PngForm heaviest{.colourType = 6, .bitDepth = 16, .isInterlaced = true};
+    const auto scanned = [&](int width, int height, samples::JpegForm form) {
+        form.isProgressive = true;
+        return withMostScans(samples::jpeg(width, height, form), downloadBytes);
+    };
+    return {
+        {"png_text_3GB", crafted::withInflatingText(samples::png(100, 50), "zTXt", 3, 1024)},
+        // The heaviest pixels, after text that inflates to the limit and empty chunks to the download's end.
+        {"png_costliest",
+         paddedWithEmptyChunks(crafted::withInflatingText(samples::png(side, side, heaviest), "zTXt", 1, 1),
+                               downloadBytes)},
+        {"png_photo", samples::png(side, side / 2, {.isPhoto = true})},
+        // As much detail as fits in four inks, coded the slower way, and then as many scans as fit.
+        {"jpeg_slowest", scanned(side, 1536, {.channels = 4, .isArithmetic = true})},
+        // Four inks buffered for a hundred scans: the most the decoder holds.
+        {"jpeg_most_memory", scanned(side, side, {.channels = 4, .isFlat = true})},
+        {"jpeg_honest", samples::jpeg(side, side)},
+    };
+}
+
+struct Decoding {
+    double milliseconds = 0;
+    double peakMegabytes = 0; ///< Above what the process held before.
+    double fileMegabytes = 0;
+    bool isShown = false;
+};
+
+/// One decoding of the whole picture, in a process of its own, so that the peak is the decoder's alone.
+Decoding decodedApart(const std::string& file) {
+    std::array<int, 2> channel{};
+    if (pipe(channel.data()) != 0) {
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        // What was freed before goes back, so that the decoder's memory is new to this process, and the peak
+        // starts again from what it holds then.
+        malloc_trim(0);
+        const bool isReset = static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5");
+        const double before = statusMegabytes("self", "VmRSS:");
+        const auto start = std::chrono::steady_clock::now();
+        const ForeignPixels decoded = decodeForeignPicture(file, std::nullopt, {}); // Held while measured.
+        const Decoding decoding{
+            .milliseconds =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+            .peakMegabytes = statusMegabytes("self", "VmHWM:") - before,
+            .fileMegabytes = static_cast<double>(file.size()) / (1 << 20),
+            .isShown = decoded.pixels != nullptr};
+        const bool isTold = isReset && write(channel[1], &decoding, sizeof decoding) == sizeof decoding;
+        _exit(isTold ? 0 : 1);
+    }
+    close(channel[1]);
+    Decoding decoding;
+    const bool isRead = child > 0 && read(channel[0], &decoding, sizeof decoding) == sizeof decoding;
+    close(channel[0]);
+    if (child > 0) {
+        waitpid(child, nullptr, 0);
+    }
+    return isRead ? decoding : Decoding{};
+}
+
+/// The longest that a decoding goes on once its stop is asked, asked at moments all through it.
+double longestAfterStop(const std::string& file) {
+    using Clock = std::chrono::steady_clock;
+    double longest = 0;
+    for (const int after : {0, 1, 2, 5, 10, 20, 50, 100, 200, 400, 800}) {
+        std::stop_source stop;
+        Clock::time_point ended;
+        std::thread decoding([&] {
+            (void)decodeForeignPicture(file, std::nullopt, stop.get_token());
+            ended = Clock::now();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(after));
+        const Clock::time_point asked = Clock::now();
+        stop.request_stop();
+        decoding.join();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(ended - asked).count());
+    }
+    return longest;
+}
+
+/// Each file's decoding: its time, its peak memory and the longest it goes on once stopped. Measured on the
+/// release build, on 15 cores that other builds were loading about 70 deep, in two runs:
+///
+///     file               size      time            peak       after a stop
+///     png_text_3GB       3.0 MiB   3.7, 4.1 ms     2.1 MB     5.3, 2.8 ms (refused at its first text)
+///     png_costliest      8.0 MiB   250, 226 ms     34.4 MB    13, 7 ms
+///     png_photo          7.8 MiB   66, 78 ms       17.6 MB    6, 21 ms
+///     jpeg_slowest       7.8 MiB   1145, 1098 ms   37.4 MB    2.0, 0.5 ms
+///     jpeg_most_memory   0.1 MiB   511, 414 ms     49.4 MB    1.9, 0.1 ms
+///     jpeg_honest        3.4 MiB   52, 52 ms       17.5 MB    15, 16 ms, most of it the zeroing of its surface
+///
+/// Before the text's bound held whatever the file's size, png_text_3GB was decoded, in 13 s and 3.2 GB (in the
+/// dev build, most of it in the inflating libraries, which are optimised there too).
+void costliestPictures(benchmark::State& state) {
+    const auto pictures = costliestFiles();
+    for ([[maybe_unused]] auto turn : state) {
+        for (const auto& [name, file] : pictures) {
+            const Decoding decoding = decodedApart(file);
+            state.counters[name + "_ms"] = decoding.milliseconds;
+            state.counters[name + "_peak_MB"] = decoding.peakMegabytes;
+            state.counters[name + "_file_MB"] = decoding.fileMegabytes;
+            state.counters[name + "_shown"] = decoding.isShown ? 1 : 0;
+            state.counters[name + "_ms_after_stop"] = longestAfterStop(file);
+        }
+    }
+}
+BENCHMARK(costliestPictures)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace wavora
