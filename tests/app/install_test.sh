@@ -1,6 +1,7 @@
 #!/bin/bash
 # The removal takes away everything that the install put in place, folders included, and nothing that was
-# there before: an empty folder of the desktop's, or a file beside the game's.
+# there before: an empty folder of the desktop's, or a file beside the game's. It leaves no list of the
+# install in the build folder, where root would own it, and a second removal says that nothing was left.
 set -euo pipefail
 build=$1
 DESTDIR=$(mktemp -d)
@@ -14,5 +15,9 @@ before=$(cd "$DESTDIR" && find . | sort)
 cmake --install "$build" --prefix /usr/local >/dev/null
 cmake --install "$build" --prefix /usr/local >/dev/null
 [[ -f $DESTDIR/usr/local/share/wavora/pictures.json && -f $DESTDIR/usr/local/bin/wavora ]]
-cmake -P "$build/uninstall.cmake" >/dev/null
+said=$(cmake -P "$build/uninstall.cmake" 2>&1)
+[[ $said == "Removed the "*" files that the install put in place, and the folders that it made." ]]
 diff <(echo "$before") <(cd "$DESTDIR" && find . | sort)
+[[ ! -e $build/install_manifest.txt && ! -e $build/install_folders.txt ]]
+said=$(cmake -P "$build/uninstall.cmake" 2>&1)
+[[ $said == "Nothing was left to remove." ]] || { echo "A second removal said: $said" >&2; exit 1; }
