@@ -1,4 +1,5 @@
 # The Debian 12 packages that the project needs. ./play, ./check and tools/fuzz/build read this file.
+source "$(dirname "${BASH_SOURCE[0]}")/progress.sh"
 
 playing_packages=(
     # building
@@ -26,26 +27,33 @@ fuzzing_packages=(
     clang-19 libclang-rt-19-dev llvm-19
 )
 
-# Installs those of the named packages that are missing, as root: through sudo where it will serve, and
-# otherwise through su, which asks for root's password. At a terminal it first says what apt would
-# install and asks once, before any password; without one, or with WAVORA_YES=1, it goes ahead.
+# The packages among those named that aren't installed, one a line.
+missing_packages() {
+    local package installed
+    installed=$(dpkg-query --show --showformat '${db:Status-Status} ${Package}\n')
+    for package in "$@"; do
+        grep -qxF "installed $package" <<<"$installed" || echo "$package"
+    done
+}
+
+# Installs those of the named packages that are missing, as root, for what the first argument names ("the
+# game"). At a terminal it first says what apt would install and asks once, before any password; without
+# one, or with WAVORA_YES=1, it goes ahead.
 install_packages() {
-    local package installed plan missing=()
+    local needer=$1 plan missing
+    shift
     if ! command -v dpkg-query >/dev/null; then
         echo "This isn't Debian, so see that you have what it calls: $*" >&2
         return
     fi
-    installed=$(dpkg-query --show --showformat '${db:Status-Status} ${Package}\n')
-    for package in "$@"; do
-        grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
-    done
+    mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]} > 0)) || return 0
 
     # A plan needs no root, only apt's package lists: where they serve, the question comes first. Where
     # they don't, root brings them up to date and then asks.
     local ask=no
     if [[ -t 0 && -t 2 && ${WAVORA_YES:-} != 1 ]]; then
-        if plan=$(say_plan "${missing[@]}" 2>/dev/null); then
+        if plan=$(say_plan "$needer" "${missing[@]}" 2>/dev/null); then
             echo "$plan" >&2
             agreed || return 1
         else
@@ -54,20 +62,37 @@ install_packages() {
             ask=yes
         fi
     fi
-    local install=(bash "$(readlink -f "${BASH_SOURCE[0]}")" install_as_root "$ask" "${missing[@]}")
+    as_root Installing bash "$(readlink -f "${BASH_SOURCE[0]}")" install_as_root "$ask" "$needer" "${missing[@]}"
+}
+
+# Runs a command as root: through sudo where it will serve, and otherwise through su, which asks for the
+# password of root. The first argument names what needs root, as in "Installing needs root".
+as_root() {
+    local doing=$1
+    shift
     if ((EUID == 0)); then
-        "${install[@]}"
+        "$@"
     elif sudo_serves; then
-        echo "Installing needs root, so sudo may ask for your password." >&2
-        sudo "${install[@]}"
+        echo "$doing needs root, so sudo may ask for your password." >&2
+        # Where there is no /dev/tty to open, sudo asks through stdin and stderr, which su does anyway.
+        if { true </dev/tty; } 2>/dev/null; then
+            sudo "$@"
+        else
+            sudo -S "$@"
+        fi
     else
         if command -v sudo >/dev/null; then
             echo "You are not among the users whom sudo serves here, so su asks for the password of root." >&2
         else
             echo "There is no sudo, so su asks for the password of root." >&2
         fi
-        su root -c "$(printf '%q ' "${install[@]}")"
+        su root -c "$(printf '%q ' "$@")"
     fi
+}
+
+# Whether installing what is missing needs a password, which only a terminal can take.
+needs_password() {
+    ((EUID != 0)) && ! sudo -n true 2>/dev/null
 }
 
 # Whether sudo will serve this user, found out without a password prompt that is bound to fail: sudo can
@@ -78,10 +103,11 @@ sudo_serves() {
     sudo -n true 2>/dev/null || id -nG | grep -qwE 'sudo|admin|wheel'
 }
 
-# What apt would install for the named packages, from the package lists as they are, which any user may
+# What apt would install for the named packages, missing for what the first argument names, from the package lists as they are, which any user may
 # read. Fails where the lists don't know one of them.
 say_plan() {
-    local plan new upgraded download disk
+    local needer=$1 plan new upgraded download disk
+    shift
     # An amount as people say it: "40 kB", "2.5 MB", "255 MB".
     local sizes='function megabytes(mb) {
         return mb < 1 ? sprintf("%.0f kB", mb * 1000) : sprintf(mb < 10 ? "%.1f MB" : "%.0f MB", mb) }'
@@ -94,7 +120,7 @@ say_plan() {
     # shellcheck disable=SC2046 # one word a package
     disk=$(apt-cache show --no-all-versions $(awk '/^Inst / && $3 !~ /^\[/ {print $2}' <<<"$plan") 2>/dev/null |
         awk "$sizes"'/^Installed-Size:/ {mb += $2 * 1024 / 1e6} END {print megabytes(mb)}')
-    echo "The game needs these Debian packages: $*."
+    echo "These Debian packages are missing for $needer: $*."
     echo "With what they need in turn, apt would install $(counted "$new" package) and upgrade" \
         "$upgraded: $download to download, about $disk on disk."
 }
@@ -104,27 +130,14 @@ counted() {
     (($1 == 1)) && echo "$1 $2" || echo "$1 $2s"
 }
 
-# Asks at the terminal, where Enter says yes.
+# Asks at the terminal, which is stdin, where Enter says yes.
 agreed() {
     local answer
-    read -r -p "Install them now? [Y/n] " answer </dev/tty >&2 || answer=n
+    read -r -p "Install them now? [Y/n] " answer || answer=n
     if [[ $answer != "" && $answer != [Yy]* ]]; then
         echo "Nothing was installed." >&2
         return 1
     fi
-}
-
-# Keeps one line at the terminal, which each call redraws, cut to the terminal's width; with no words it
-# ends the line. Does nothing without a terminal.
-show_line() {
-    [[ -t 2 ]] || return 0
-    if (($# == 0)); then
-        printf '\n' >&2
-        return
-    fi
-    local columns line="$*"
-    columns=$(stty size </dev/tty 2>/dev/null | cut -d ' ' -f 2)
-    printf '\r\e[K%s' "${line:0:${columns:-80}-1}" >&2
 }
 
 # Runs apt-get with its output in `log`, and shows its progress at the terminal from the lines that apt
@@ -144,10 +157,11 @@ apt_with_progress() {
     done
 }
 
-# Run as root: with "yes" first, asks once at the terminal after saying how much apt would install.
+# Run as root: with "yes" first, asks once at the terminal after saying how much apt would install for
+# what the second argument names.
 install_as_root() {
-    local ask=$1 log
-    shift
+    local ask=$1 needer=$2 log
+    shift 2
     export DEBIAN_FRONTEND=noninteractive LC_ALL=C
     log=$(mktemp)
     show_line "Bringing apt's package lists up to date"
@@ -159,7 +173,7 @@ install_as_root() {
     fi
     show_line ""
     if [[ $ask == yes ]]; then
-        say_plan "$@" >&2 || return
+        say_plan "$needer" "$@" >&2 || return
         agreed || return
     elif [[ ! -t 2 ]]; then
         echo "Installing the Debian packages $*" >&2

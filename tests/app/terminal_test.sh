@@ -1,0 +1,93 @@
+#!/bin/bash
+# What ./play and ./check show a person, at a terminal and without one. The case to run is the argument.
+set -euo pipefail
+project=$(cd "$(dirname "$0")/../.." && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# Runs bash with the given commands where stderr is a terminal, a pseudo-terminal that `script` makes,
+# and says what it showed there, whatever their status: the case judges that.
+at_a_terminal() {
+    script -qec "bash -c $(printf %q "$1")" /dev/null || true
+}
+
+case $1 in
+    # The line redraws itself while a step stands still, and the output is kept whole meanwhile, a line
+    # that the wait cut in two and a last one without an end included.
+    TheLineMoves)
+        shown=$(at_a_terminal "source '$project/tools/progress.sh'
+            { echo '[1/2] first'; printf '[2/2] sec'; sleep 3.5; printf 'ond\nlast'; } |
+                following Building >'$scratch/copy'")
+        [[ $shown == *"Building: step 1 of 2, 3 s"* ]] || fail "The line stood still: $shown"
+        diff <(printf '[1/2] first\n[2/2] second\nlast') "$scratch/copy"
+        ;;
+
+    # Where stderr and stdin are a terminal but there is no /dev/tty to open, as under setsid, the line
+    # is drawn without a word of error, and the question is answered through stdin.
+    WithoutTty)
+        shown=$(at_a_terminal "setsid -w bash -c \"source '$project/tools/packages.sh'
+            show_line 'Building the game'; show_line
+            agreed <<<y && echo agreed\"")
+        [[ $shown == *"Building the game"* && $shown == *agreed* && $shown != *tty* ]] ||
+            fail "Without /dev/tty it showed: $shown"
+        ;;
+
+    # Started from a file manager with packages missing, ./play can't take a password, so it opens a
+    # terminal window to run in, or else says what to run where a desktop user sees it.
+    FromTheDesktop)
+        # The scripts as they are, in a folder that a user other than root may read: as root, ./play runs
+        # as nobody, since root needs no password.
+        mkdir -p "$scratch/game/tools" "$scratch/bin"
+        cp "$project/play" "$scratch/game"
+        cp "$project/tools/packages.sh" "$project/tools/progress.sh" "$scratch/game/tools"
+        # Every package is missing, sudo won't serve without a password, and the desktop's programs say
+        # how they were called; nothing else of the machine's is on the path.
+        fake() {
+            printf '#!/bin/sh\n%s\n' "$2" >"$scratch/bin/$1"
+            chmod a+rx "$scratch/bin/$1"
+        }
+        fake dpkg-query ""
+        fake sudo "exit 1"
+        for program in x-terminal-emulator notify-send; do
+            fake "$program" "echo $program \"\$@\" >>'$scratch/called'"
+        done
+        for program in bash dirname readlink grep; do
+            ln -s "$(command -v "$program")" "$scratch/bin"
+        done
+        chmod a+rwx "$scratch"
+        chmod -R a+rX "$scratch/game"
+        as_user=()
+        ((EUID != 0)) || as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+
+        # What the desktop has, and what ./play should then call.
+        while IFS='|' read -r has display expected; do
+            rm -f "$scratch/called" "$scratch/bin/x-terminal-emulator.off" "$scratch/bin/notify-send.off"
+            for program in x-terminal-emulator notify-send; do
+                [[ $has == *$program* ]] || mv "$scratch/bin/$program" "$scratch/bin/$program.off"
+            done
+            status=0
+            said=$(setsid -w "${as_user[@]}" env -i PATH="$scratch/bin" ${display:+DISPLAY=$display} \
+                bash "$scratch/game/play" --window 800x480 </dev/null 2>&1) || status=$?
+            called=$(cat "$scratch/called" 2>/dev/null || true)
+            [[ $called == $expected ]] || fail "With '$has' and DISPLAY '$display' it called: $called"
+            if [[ $has != *x-terminal-emulator* || -z $display ]]; then
+                ((status == 1)) && [[ $said == *"in a terminal, run $scratch/game/play"* ]] ||
+                    fail "With '$has' and DISPLAY '$display' it said ($status): $said"
+            fi
+            for program in x-terminal-emulator notify-send; do
+                [[ ! -e $scratch/bin/$program.off ]] || mv "$scratch/bin/$program.off" "$scratch/bin/$program"
+            done
+        done <<EOF
+x-terminal-emulator notify-send|:1|x-terminal-emulator -e bash -c * play $scratch/game/play --window 800x480
+notify-send|:1|notify-send * in a terminal, run $scratch/game/play
+x-terminal-emulator notify-send||
+EOF
+        ;;
+
+    *) fail "No case $1" ;;
+esac
