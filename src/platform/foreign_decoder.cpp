@@ -19,7 +19,9 @@ namespace {
 using namespace std::string_literals;
 using namespace std::string_view_literals;
 
-/// What a JPEG decoder may take at once, with room for a progressive picture of four colour channels.
+/// What a JPEG's buffered coefficients may take at once; the decoder counts nothing else against it. The
+/// longest side already keeps them to 33 MB (a progressive picture of four inks), so this bound is a second
+/// one, there should the first ever move.
 constexpr long mostJpegBytes = 96L << 20;
 /// The most that a PNG's chunks besides its pixels (text, colour profiles, camera data) may take together,
 /// inflated, and so the most that any one of them may: the game shows none of them. The pixels' own
