@@ -93,11 +93,11 @@ Stage::~Stage() {
 }
 
 std::shared_ptr<const Picture> Stage::loadPicture(const std::string& path) {
-    auto picture = pictures_[path].lock();
+    auto picture = pictures_[path].picture.lock();
     if (!picture) {
         picture = graphics.loadPicture(path);
-        std::erase_if(pictures_, [](const auto& entry) { return entry.second.expired(); });
-        pictures_[path] = picture;
+        forgetUnused();
+        pictures_[path] = {picture, std::nullopt};
     }
     if (!picture) {
         pictureMissing.emit(path);
@@ -107,23 +107,25 @@ std::shared_ptr<const Picture> Stage::loadPicture(const std::string& path) {
 
 Action Stage::decodeForeign(const std::string& file, std::optional<Size> shownWithin,
                             Graphics::PictureListener onDecoded) {
-    if (auto held = pictures_[file].lock(); held && foreignBoxes_[file] == shownWithin) {
-        return clock.after(0ms,
-                           [held = std::move(held), onDecoded = std::move(onDecoded)] { onDecoded({held}); });
+    // Each is decoded with the detail that its box needs, so only the same box may share it.
+    const Held& held = pictures_[file];
+    if (auto picture = held.picture.lock(); picture && held.box == shownWithin) {
+        return clock.after(
+            0ms, [picture = std::move(picture), onDecoded = std::move(onDecoded)] { onDecoded({picture}); });
     }
     return graphics.decodeForeign(
         file, shownWithin,
         [this, file, shownWithin, onDecoded = std::move(onDecoded)](const ForeignPicture& decoded) {
             if (decoded.picture) {
-                pictures_[file] = decoded.picture;
-                std::erase_if(foreignBoxes_, [this](const auto& entry) {
-                    const auto held = pictures_.find(entry.first);
-                    return held == pictures_.end() || held->second.expired();
-                });
-                foreignBoxes_[file] = shownWithin;
+                forgetUnused();
+                pictures_[file] = {decoded.picture, shownWithin};
             }
             onDecoded(decoded);
         });
+}
+
+void Stage::forgetUnused() {
+    std::erase_if(pictures_, [](const auto& entry) { return entry.second.picture.expired(); });
 }
 
 Point Stage::contentScale() const {
@@ -194,7 +196,7 @@ std::size_t Stage::objectCount() const {
 
 std::size_t Stage::pictureCount() const {
     return static_cast<std::size_t>(
-        std::ranges::count_if(pictures_, [](const auto& entry) { return !entry.second.expired(); }));
+        std::ranges::count_if(pictures_, [](const auto& entry) { return !entry.second.picture.expired(); }));
 }
 
 bool sendTouch(const Ref<Node>& node, const TouchEvent& event) {

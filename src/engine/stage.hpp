@@ -58,9 +58,16 @@ public:
     std::size_t pictureCount() const;
 
 private:
-    std::map<std::string, std::weak_ptr<const Picture>> pictures_;
-    /// The box that each picture from outside was decoded for.
-    std::map<std::string, std::optional<Size>> foreignBoxes_;
+    /// A picture in use, with the box it was decoded for if it comes from outside.
+    struct Held {
+        std::weak_ptr<const Picture> picture;
+        std::optional<Size> box;
+    };
+
+    /// Drops the pictures that nobody uses any more.
+    void forgetUnused();
+
+    std::map<std::string, Held> pictures_;
     std::set<int> fingersDown_;
     std::map<int, Ref<Node>> focus_;
 };

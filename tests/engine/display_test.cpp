@@ -82,6 +82,41 @@ TEST_F(Display, ASpriteLoopsOrStopsOnItsLastFrame) {
     EXPECT_EQ(sprite->frame(), 3);
 }
 
+/// A picture from outside is decoded with the detail that its box needs, so a larger box must never be
+/// shown one decoded for a smaller: only the same box, while the picture is held, shares it.
+TEST_F(Display, APictureFromOutsideIsSharedOnlyWithTheSameBox) {
+    const Size small{100, 50};
+    const Size large{400, 200};
+    const struct {
+        std::optional<Size> box;
+        bool isShared;
+    } asks[] = {{small, false},        {small, true},  {large, false}, {large, true},
+                {std::nullopt, false}, {small, false}, {small, true}};
+    std::vector<std::shared_ptr<const Picture>> decoded;
+    for (const auto& [box, isShared] : asks) {
+        const std::size_t requests = foreignRequests.size();
+        std::shared_ptr<const Picture> shown;
+        engine.stage.decodeForeign("/outside/banner.png", box,
+                                   [&shown](const ForeignPicture& picture) { shown = picture.picture; });
+        ASSERT_EQ(foreignRequests.size(), requests + (isShared ? 0 : 1));
+        if (!isShared) {
+            EXPECT_EQ(foreignRequests.back().shownWithin, box);
+            foreignRequests.back().onDecoded({decoded.emplace_back(std::make_shared<Picture>())});
+        }
+        clock.advance(0ms);
+        EXPECT_EQ(shown, decoded.back());
+    }
+    const auto image = top.addImage("/outside/banner.png");
+    EXPECT_EQ(std::get<PictureLook>(image->look().value_or(Look{})).picture, decoded.back().get())
+        << "images of its path show it";
+
+    image.remove();
+    decoded.clear();
+    const std::size_t requests = foreignRequests.size();
+    engine.stage.decodeForeign("/outside/banner.png", small, [](const ForeignPicture&) {});
+    EXPECT_EQ(foreignRequests.size(), requests + 1) << "once nobody holds it, it is decoded again";
+}
+
 class Touch : public BareEngine {
 protected:
     bool isOpen = true;

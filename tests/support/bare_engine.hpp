@@ -12,6 +12,12 @@ protected:
     int loads = 0;
     std::vector<int> stoppedChannels;
     Names events; ///< For the test's own notes of what happened in which order.
+    /// The pictures from outside asked for, which only the test answers.
+    struct ForeignRequest {
+        std::optional<Size> shownWithin;
+        std::function<void(const ForeignPicture&)> onDecoded;
+    };
+    std::vector<ForeignRequest> foreignRequests;
 
     TemporaryDirectory directory;
     InertHttp http;
@@ -42,9 +48,9 @@ private:
         }
         return picture;
     }
-    /// Never answers.
-    Action decodeForeign(const std::string& /*file*/, std::optional<Size> /*shownWithin*/,
-                         PictureListener /*onDecoded*/) override {
+    Action decodeForeign(const std::string& /*file*/, std::optional<Size> shownWithin,
+                         PictureListener onDecoded) override {
+        foreignRequests.push_back({shownWithin, std::move(onDecoded)});
         return Action::never();
     }
     std::shared_ptr<const Clip> loadClip(const std::string& path) override {
