@@ -1,6 +1,7 @@
 #include "app/startup.hpp"
 #include "drive/driver.hpp"
 #include "engine/engine.hpp"
+#include "engine/files.hpp"
 #include "platform/curl_network.hpp"
 #include "platform/desktop.hpp"
 #include "platform/frame_pacer.hpp"
@@ -78,6 +79,26 @@ TEST(Desktop, WithoutASoundDeviceItSaysSoOnceAndKeepsThePace) {
     desktop.runFrame(engine, 2ms);
     EXPECT_FALSE(playing.isRunning());
     EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+}
+
+/// However many pictures from outside wait, each taking seconds, the game's own files are decoded at once,
+/// as those pictures have a lane of their own.
+TEST(Desktop, PicturesFromOutsideDelayNoneOfTheGamesOwn) {
+    const TemporaryDirectory scratch;
+    const Folder folder(scratch.path());
+    ASSERT_TRUE(folder.save("slow.jpg", slowPicture()));
+    Desktop desktop{unseenWindow("dummy")};
+    Engine engine{desktop.devices(), {}};
+    bool isAnyDecoded = false;
+    // Enough to keep all of the game's own workers busy, were they given to them: there are fewer.
+    for (unsigned i = 0; i < std::thread::hardware_concurrency(); ++i) {
+        engine.devices.graphics.decodeForeign(folder.path("slow.jpg"), std::nullopt,
+                                              [&isAnyDecoded](const ForeignPicture&) { isAnyDecoded = true; });
+    }
+    engine.audio.play(engine.audio.load(music),
+                      {.channel = 1, .loop = true}); // Long enough to go to the workers.
+    ASSERT_TRUE(eventually([&] { return desktop.runFrame(engine, 0ms), Mix_Playing(1) == 1 || isAnyDecoded; }));
+    EXPECT_FALSE(isAnyDecoded) << "the music should have been decoded first";
 }
 
 /// A tap is heard as soon as the finger lifts, not a frame or a decoding later.

@@ -6,6 +6,9 @@
 #include "support.hpp"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace wavora {
 namespace {
@@ -38,29 +41,97 @@ TEST(Pictures, FromOutsideAreDecodedOnTheirOwnLaneAndComeInOnlyWhenTheGameAsks) 
     EXPECT_EQ(pictures.textureBytes(), std::size_t{4} * 408 * 102);
 }
 
-TEST(Pictures, FromOutsideAreStoppedWhenThePicturesGo) {
+/// Says when a file is opened, as a worker does when it begins to decode it.
+class Openings {
+public:
+    explicit Openings(const std::string& file) : watch_(inotify_init1(IN_CLOEXEC)) {
+        inotify_add_watch(watch_, file.c_str(), IN_OPEN);
+    }
+    Openings(const Openings&) = delete;
+    Openings& operator=(const Openings&) = delete;
+    ~Openings() { close(watch_); }
+
+    /// Waits for the next opening, for a generous while.
+    bool next() const {
+        pollfd ready{.fd = watch_, .events = POLLIN, .revents = 0};
+        inotify_event event{};
+        return poll(&ready, 1, 20'000) == 1 && read(watch_, &event, sizeof event) == sizeof event;
+    }
+
+private:
+    int watch_;
+};
+
+/// A picture from outside whose decoding takes seconds, and beside it, on a lane of its own, one begun
+/// first that takes half as long. While that one is still decoding, the slow one would be too.
+class SlowPicture : public testing::Test {
+protected:
+    SlowPicture() {
+        const Openings opened{halfAsSlow};
+        other.decodeOn(workers, otherLane);
+        other.decodeForeign(halfAsSlow, std::nullopt, [this](const ForeignPicture&) { isHalfDecoded = true; });
+        EXPECT_TRUE(opened.next()) << "the half never began";
+    }
+
+    /// Whether `condition` comes true, as the game's thread sees it, long before the slow picture would
+    /// have been decoded.
+    bool isLongBeforeTheSlowOneWouldEnd(const std::function<bool()>& condition) {
+        return eventually([&] { return other.deliver(), condition() || isHalfDecoded; }) && !isHalfDecoded;
+    }
+
+    std::string saved(const std::string& name, const std::string& content) const {
+        EXPECT_TRUE(folder.save(name, content));
+        return folder.path(name);
+    }
+
     const TemporaryDirectory scratch;
-    const Folder folder(scratch.path());
-    ASSERT_TRUE(folder.save("honest.png", samples::png(64, 64)));
+    const Folder folder{scratch.path()};
+    const std::string slow = saved("slow.jpg", slowPicture());
+    const std::string halfAsSlow = saved("half.jpg", slowPicture(mostForeignScans / 2));
+    const std::string small = saved("small.png", samples::png(64, 64));
+    const Openings openings{slow};
+    Workers workers;
     Workers lane{1};
+    Workers otherLane{1};
+    Pictures other{builtAssets(), {800, 480}};
+    bool isHalfDecoded = false;
+};
+
+TEST_F(SlowPicture, CancelledIsStoppedWhereItIs) {
+    Pictures pictures{builtAssets(), {800, 480}};
+    pictures.decodeOn(workers, lane);
+    const Action decoding = pictures.decodeForeign(
+        slow, std::nullopt, [](const ForeignPicture&) { ADD_FAILURE() << "it was cancelled"; });
+    ASSERT_TRUE(openings.next()) << "the lane never began on it";
+    decoding.cancel();
+
+    bool isDecoded = false;
+    pictures.decodeForeign(small, std::nullopt, [&isDecoded](const ForeignPicture& decoded) {
+        isDecoded = decoded.picture != nullptr;
+    });
+    EXPECT_TRUE(isLongBeforeTheSlowOneWouldEnd([&] { return pictures.deliver(), isDecoded; }))
+        << "the lane should be free for the next at once";
+}
+
+TEST_F(SlowPicture, IsStoppedWhenThePicturesGo) {
     {
-        Workers workers;
         Pictures pictures{builtAssets(), {800, 480}};
         pictures.decodeOn(workers, lane);
+        const auto nobody = [](const ForeignPicture&) { ADD_FAILURE() << "nobody is left to be told"; };
+        pictures.decodeForeign(slow, std::nullopt, nobody);
         for (int i = 0; i < 100; ++i) {
-            pictures.decodeForeign(folder.path("honest.png"), std::nullopt,
-                                   [](const ForeignPicture&) { ADD_FAILURE() << "nobody is left to be told"; });
+            pictures.decodeForeign(small, std::nullopt, nobody);
         }
+        ASSERT_TRUE(openings.next()) << "the lane never began on it";
     }
     // What has not begun is dropped, and what has is stopped: the lane is free for the next at once.
     bool isDecoded = false;
     Pictures pictures{builtAssets(), {800, 480}};
-    Workers workers;
     pictures.decodeOn(workers, lane);
-    pictures.decodeForeign(
-        folder.path("honest.png"), std::nullopt,
-        [&isDecoded](const ForeignPicture& decoded) { isDecoded = decoded.picture != nullptr; });
-    EXPECT_TRUE(eventually([&] { return pictures.deliver(), isDecoded; }));
+    pictures.decodeForeign(small, std::nullopt, [&isDecoded](const ForeignPicture& decoded) {
+        isDecoded = decoded.picture != nullptr;
+    });
+    EXPECT_TRUE(isLongBeforeTheSlowOneWouldEnd([&] { return pictures.deliver(), isDecoded; }));
 }
 
 } // namespace

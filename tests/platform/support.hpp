@@ -1,5 +1,8 @@
 #pragma once
 
+#include "drive/crafted_pictures.hpp"
+#include "drive/sample_pictures.hpp"
+#include "platform/foreign_decoder.hpp"
 #include "platform/pictures.hpp"
 
 #include <filesystem>
@@ -23,6 +26,15 @@ inline bool eventually(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(std::chrono::milliseconds{2});
     }
     return false;
+}
+
+/// A JPEG from outside that keeps its decoder busy for seconds, and still shows: as wide, as high and as
+/// detailed as allowed, in as many scans as allowed. With fewer scans it takes less time.
+inline std::string slowPicture(int scans = mostForeignScans) {
+    static const std::string progressive =
+        samples::jpeg(longestForeignSide, longestForeignSide, {.isProgressive = true});
+    // The encoder writes ten scans; the last, repeated, makes up the rest.
+    return crafted::rescanned(progressive, scans - 9);
 }
 
 /// A file from outside, decoded as the game's thread would be given it. Null when it is refused.
