@@ -23,7 +23,7 @@ struct Options {
     std::string platformName = "linux";
     bool isSimulator = false;
     std::optional<Size> window;
-    std::string documentsDirectory;
+    std::optional<std::string> documentsDirectory; ///< Prepared as it is read, or refused.
     std::string configFile;
     bool isVerbose = false;
 };
@@ -53,9 +53,11 @@ void declare(CLI::App& app, Options& options) {
            "--window", [&options](const std::string& text) { options.window = parseWindow(text); },
            "Play in a window of this size instead of on the full screen")
         ->type_name("WxH");
-    app.add_option("--documents", options.documentsDirectory,
-                   "Where the game keeps its files (default: ~/.local/share/wavora)")
-        ->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--documents", [&options](const std::string& directory) { options.documentsDirectory = directory; },
+           "Where the game keeps its files (default: ~/.local/share/wavora)")
+        ->type_name("DIR")
+        ->check(refuseDocuments);
     app.add_option("--config", options.configFile, "A configuration whose settings replace the packaged ones")
         ->type_name("FILE");
     app.add_flag("--verbose", options.isVerbose,
@@ -86,14 +88,9 @@ void play(const Options& options) {
     if (!options.configFile.empty()) {
         config = loadConfig(options.configFile, config);
     }
-    const bool isChosen = !options.documentsDirectory.empty();
-    const std::optional<fs::path> documents =
-        isChosen ? fs::path(options.documentsDirectory) : defaultDocuments();
-    const auto unusable = documents ? Folder(*documents).prepare() : std::nullopt;
-    if (unusable && isChosen) {
-        throw std::runtime_error(
-            fmt::format("--documents: \"{}\" {}", shortened(documents->string()), *unusable));
-    }
+    const auto& chosen = options.documentsDirectory;
+    const std::optional<fs::path> documents = chosen ? std::optional<fs::path>(*chosen) : defaultDocuments();
+    const auto unusable = chosen || !documents ? std::nullopt : Folder(*documents).prepare();
     const std::optional<fs::path> state = userFolders().state;
     Desktop desktop({.title = title,
                      .assetsDirectory = assets,
@@ -109,7 +106,7 @@ void play(const Options& options) {
         desktop.warn("The game finds no home folder to keep its files in, so nothing is kept.");
     } else if (unusable) {
         desktop.warn(fmt::format("The game can't keep its files in \"{}\", which {}, so nothing is kept.",
-                                 documents->string(), *unusable));
+                                 shortened(documents->string()), *unusable));
     }
 
     Game game(desktop.devices(), {.engine = {.assetsDirectory = assets,
@@ -139,8 +136,7 @@ int main(int argc, char** argv) {
         return app.exit(helpOrVersion);
     } catch (const std::exception& error) {
         // What CLI11 says of a mistyped option repeats it whole.
-        constexpr std::size_t longestMessage = 400;
-        std::cerr << "wavora: " << wavora::loggable(wavora::shortened(error.what(), longestMessage)) << '\n';
+        std::cerr << "wavora: " << wavora::loggable(error.what(), wavora::longestRefusal) << '\n';
         return EXIT_FAILURE;
     }
 }

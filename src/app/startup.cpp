@@ -1,6 +1,7 @@
 #include "app/startup.hpp"
 
 #include "app/scene_list.hpp"
+#include "engine/files.hpp"
 #include "engine/log_line.hpp"
 #include "shell/game.hpp"
 
@@ -96,6 +97,11 @@ std::string refusePlatformName(const std::string& name) {
     }
     return fmt::format("\"{}\" is no platform that the game knows; the names are {}", shortened(name),
                        listedPlatformNames());
+}
+
+std::string refuseDocuments(const std::string& directory) {
+    const auto unusable = Folder(directory).prepare();
+    return unusable ? fmt::format("\"{}\" {}", shortened(directory), *unusable) : "";
 }
 
 void startUp(Game& game) {

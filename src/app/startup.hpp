@@ -23,4 +23,11 @@ std::string listedPlatformNames();
 /// touch build without a word.
 std::string refusePlatformName(const std::string& name);
 
+/// Empty for a folder that can hold the game's files, which is made where there is none and rid of the
+/// drafts of saves cut short, and otherwise the reason to refuse it.
+std::string refuseDocuments(const std::string& directory);
+
+/// How long a line that says why the game can't start may be, however long what it repeats.
+inline constexpr std::size_t longestRefusal = 400;
+
 } // namespace wavora

@@ -169,7 +169,9 @@ std::optional<std::string> Folder::prepare() const {
     }
     std::error_code error;
     if (!fs::exists(directory_, error) && !fs::create_directories(directory_, error) && error) {
-        return "cannot be made: " + error.message();
+        // In a folder of the system's, such as /proc, a folder or a file to be made is said not to exist.
+        return error == std::errc::no_such_file_or_directory ? "cannot be made there"
+                                                             : "cannot be made: " + error.message();
     }
     if (!fs::is_directory(directory_, error)) {
         return "is not a folder";
@@ -178,7 +180,8 @@ std::optional<std::string> Folder::prepare() const {
     std::string probe = path(".probe-XXXXXX");
     const int file = ::mkstemp(probe.data());
     if (file < 0) {
-        return "cannot be written: " + std::generic_category().message(errno);
+        return errno == ENOENT ? "cannot hold files"
+                               : "cannot be written: " + std::generic_category().message(errno);
     }
     ::close(file);
     ::unlink(probe.c_str());

@@ -1,5 +1,7 @@
 #include "engine/log_line.hpp"
 
+#include <algorithm>
+
 namespace wavora {
 
 namespace {
@@ -51,11 +53,15 @@ std::size_t printableCharacter(std::string_view text) {
 
 } // namespace
 
-std::string loggable(std::string_view line) {
+std::string loggable(std::string_view line, std::size_t longest) {
     std::string written;
-    written.reserve(line.size());
+    written.reserve(std::min(line.size(), longest));
     while (!line.empty()) {
         const std::size_t length = printableCharacter(line);
+        const std::size_t lengthWritten = length == 0 ? std::string_view("\\xNN").size() : length;
+        if (lengthWritten > longest - written.size()) {
+            return written + "...";
+        }
         if (length == 0) {
             static constexpr std::string_view digits = "0123456789abcdef";
             const auto byte = static_cast<unsigned char>(line.front());

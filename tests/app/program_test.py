@@ -99,11 +99,13 @@ class TouchBuild(WindowTest):
 
 class Unkept(WindowTest):
     def test_a_home_that_cannot_hold_the_games_files_is_said_and_the_game_plays_on(self):
-        (self.folder / "home").write_text("")
-        self.environment["HOME"] = str(self.folder / "home")
+        home = self.folder / ("home" * 50)
+        home.write_text("")
+        self.environment["HOME"] = str(home)
         self.start("--window", "{}x{}".format(*self.SCREEN))
-        self.assertTrue(self.has_logged(r'can\'t keep its files in ".*/home/\.local/share/wavora", which cannot be made'))
-        self.assertTrue(self.has_logged(r'can\'t keep its log in ".*/home/\.local/state/wavora", which cannot be made'))
+        # The documents folder is named only in part.
+        self.assertTrue(self.has_logged(r'can\'t keep its files in "/[^"\n]{39}\.\.\.", which cannot be made'))
+        self.assertTrue(self.has_logged(r'can\'t keep its log in ".*/(home)+/\.local/state/wavora", which cannot be made'))
         self.game.terminate()
         self.expect_a_clean_exit()
 
@@ -141,7 +143,10 @@ class BadInput(ProgramTest):
             ([DRIVE, "--platform", "TVOS"], "linux, tvos, ios, android, macos, win32 and WinPhone"),
             ([WAVORA, "--documents", "/dev/null"], '"/dev/null" is not a folder'),
             ([WAVORA, "--documents", "broken.json/saved"], '"broken.json/saved" cannot be made: Not a directory'),
-            ([WAVORA, "--documents", "/proc"], '"/proc" cannot be written'),
+            ([WAVORA, "--documents", "/proc"], '"/proc" cannot hold files$'),
+            ([WAVORA, "--documents", "/proc/saved"], '"/proc/saved" cannot be made there$'),
+            ([WAVORA, "--documents", ""], '--documents: "" names no folder'),
+            ([DRIVE, "--documents", ""], '--documents: "" names no folder'),
             ([DRIVE, "--documents", "broken.json"], '"broken.json" is not a folder'),
             ([WAVORA, "--documents", "d" * 100_000], r'"d{40}\.\.\." cannot be made: File name too long'),
             # What was given is repeated only in part.
@@ -149,8 +154,12 @@ class BadInput(ProgramTest):
             ([WAVORA, "--platform", "x" * 100_000], r'"x{40}\.\.\." is no platform.*WinPhone'),
             ([DRIVE, "--platform", "x" * 100_000], r'"x{40}\.\.\." is no platform.*WinPhone'),
             ([WAVORA, "--" + "w" * 100_000], "w{40}"),
+            ([DRIVE, "--" + "w" * 100_000], "w{40}"),
+            # Bytes that are not UTF-8 are escaped, and the line is cut after that.
+            ([WAVORA, b"--" + b"\xff" * 100_000], r"(\\xff){40}"),
+            ([DRIVE, b"--" + b"\xff" * 100_000], r"(\\xff){40}"),
         ):
-            with self.subTest(command):
+            with self.subTest([part[:50] for part in map(os.fsencode, command)]):
                 run = subprocess.run(
                     command, env=self.environment, cwd=self.folder, capture_output=True, text=True,
                     timeout=PATIENCE_SECONDS,

@@ -5,6 +5,14 @@
 namespace wavora {
 namespace {
 
+std::string repeated(std::string_view text, int times) {
+    std::string all;
+    for (int time = 0; time < times; ++time) {
+        all += text;
+    }
+    return all;
+}
+
 TEST(LogLine, KeepsUtf8AndTabsAndEscapesEveryOtherByteAndControl) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"presetForDevice Gamepad joystick", "presetForDevice Gamepad joystick"},
@@ -21,6 +29,26 @@ TEST(LogLine, KeepsUtf8AndTabsAndEscapesEveryOtherByteAndControl) {
     };
     for (const auto& [line, written] : cases) {
         EXPECT_EQ(loggable(line), written) << line;
+    }
+}
+
+TEST(LogLine, IsCutAfterEscapingWhereACharacterOrAnEscapeEnds) {
+    struct Case {
+        std::string line;
+        std::size_t longest;
+        std::string written;
+    };
+    const std::vector<Case> cases{
+        {"abcd", 4, "abcd"},
+        {"abcde", 4, "abcd..."},
+        {"abc\xff", 6, "abc..."},
+        {"ab\xff", 6, "ab\\xff"},
+        {"ab\xe2\x98\x83!", 4, "ab..."},
+        {std::string(100'000, '\xff'), 400, repeated("\\xff", 100) + "..."},
+        {std::string(100'000, '\n'), 402, repeated("\\x0a", 100) + "..."},
+    };
+    for (const auto& [line, longest, written] : cases) {
+        EXPECT_EQ(loggable(line, longest), written) << line.size();
     }
 }
 

@@ -1,6 +1,5 @@
 #include "app/startup.hpp"
 #include "drive/console.hpp"
-#include "engine/files.hpp"
 #include "engine/log_line.hpp"
 
 #include <CLI/CLI.hpp>
@@ -18,7 +17,8 @@ int drive(int argc, char** argv) {
         ->check(wavora::refusePlatformName);
     app.add_option("--seed", options.seed, "Decides everything that is drawn by chance");
     app.add_option("--documents", options.documentsDirectory,
-                   "Where the game keeps its files (default: a temporary directory)");
+                   "Where the game keeps its files (default: a temporary directory)")
+        ->check(wavora::refuseDocuments);
     app.add_flag("--online", options.isOnline, "The connectivity probe answers true");
     app.add_option("--size", size, "The screen in pixels, WxH")->delimiter('x')->check(CLI::Range(16, 8192));
     try {
@@ -27,12 +27,6 @@ int drive(int argc, char** argv) {
         return app.exit(helpOrVersion);
     }
 
-    if (!options.documentsDirectory.empty()) {
-        if (const auto unusable = wavora::Folder(options.documentsDirectory).prepare()) {
-            throw std::runtime_error("--documents: \"" + wavora::shortened(options.documentsDirectory) + "\" " +
-                                     *unusable);
-        }
-    }
     options.screenPixels = {static_cast<double>(size.first), static_cast<double>(size.second)};
     options.onLog = [](std::string_view line) { std::cerr << line << '\n'; };
     wavora::runConsole(std::move(options), std::cin, std::cout);
@@ -45,7 +39,7 @@ int main(int argc, char** argv) {
     try {
         return drive(argc, argv);
     } catch (const std::exception& error) {
-        std::cerr << "wavora-drive: " << wavora::loggable(error.what()) << '\n';
+        std::cerr << "wavora-drive: " << wavora::loggable(error.what(), wavora::longestRefusal) << '\n';
         return 1;
     }
 }
