@@ -16,6 +16,14 @@ WAVORA = Path(os.environ["WAVORA"])
 DRIVE = Path(os.environ["WAVORA_DRIVE"])
 PATIENCE_SECONDS = 120
 PLAY_BUTTON = (367, 233)  # in content units
+LEAKS_OF_OTHERS = Path(__file__).parents[1] / "lsan.supp"
+# Mesa unloads its driver when the display closes, and what the driver holds for good would then look lost.
+# Loaded with the game, it stays to the end, and what it holds is still seen to be held. It comes before the
+# sanitizer's runtime then, which that allows.
+KEEPING_THE_DRIVER = {
+    "LD_PRELOAD": " ".join(map(str, Path("/usr/lib").glob("*/dri/swrast_dri.so"))),
+    "ASAN_OPTIONS": "verify_asan_link_order=0",
+}
 
 
 class ProgramTest(unittest.TestCase):
@@ -32,10 +40,11 @@ class WindowTest(ProgramTest):
 
     def setUp(self):
         super().setUp()
-        self.environment["ASAN_OPTIONS"] = "detect_leaks=0"  # The graphics driver and D-Bus leak.
+        # A leak of the game's fails the run, and the known ones of libraries outside it are left out.
+        self.environment["LSAN_OPTIONS"] = f"suppressions={LEAKS_OF_OTHERS}:print_suppressions=0"
 
-    def spawn(self, *command, **options):
-        process = self.enterContext(subprocess.Popen(command, env=self.environment, cwd=self.folder, **options))
+    def spawn(self, *command, env=None, **options):
+        process = self.enterContext(subprocess.Popen(command, env=env or self.environment, cwd=self.folder, **options))
         self.addCleanup(process.terminate)
         return process
 
@@ -47,7 +56,10 @@ class WindowTest(ProgramTest):
         self.log = self.terminal if self.VERBOSE else self.folder / ".local/state/wavora/last-run.log"
         self.environment |= {"DISPLAY": self.display, "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(self.sound)}
         with self.terminal.open("w") as terminal:
-            self.game = self.spawn(WAVORA, *options, *(["--verbose"] if self.VERBOSE else []), stderr=terminal)
+            self.game = self.spawn(
+                WAVORA, *options, *(["--verbose"] if self.VERBOSE else []), stderr=terminal,
+                env=self.environment | KEEPING_THE_DRIVER,
+            )
         self.wait_until("the home shows", self.shows_a_picture)
         self.xdotool("mousemove", 1, 1)  # Without a window manager, keys go to the window under the pointer.
 
@@ -79,7 +91,8 @@ class WindowTest(ProgramTest):
 
     def expect_a_clean_exit(self):
         status = self.game.wait(PATIENCE_SECONDS)
-        self.assertEqual(status, 0, self.log.read_text())
+        # A sanitizer's report goes to the terminal.
+        self.assertEqual(status, 0, self.log.read_text() + ("" if self.VERBOSE else self.terminal.read_text()))
         self.assertTrue(self.has_logged("applicationExit"))
         self.assertFalse(self.has_logged("Cannot load"), self.log.read_text())
 
