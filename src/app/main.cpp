@@ -98,11 +98,13 @@ void play(const Options& options) {
                      .window = options.window,
                      .log = {.file = state ? *state / "wavora/last-run.log" : fs::path(),
                              .isOnTerminal = options.isVerbose}});
-    if (!state) {
+    // A child's game still starts: it plays as ever, and each save reports its own failure.
+    if (!state && !documents) {
+        desktop.warn("The game finds no home folder to keep its files and its log in, so nothing is kept.");
+    } else if (!state) {
         desktop.warn("The game finds no home folder to keep its log in, so it plays on without one.");
     }
-    // A child's game still starts: it plays as ever, and each save reports its own failure.
-    if (!documents) {
+    if (!documents && state) {
         desktop.warn("The game finds no home folder to keep its files in, so nothing is kept.");
     } else if (unusable) {
         desktop.warn(fmt::format("The game can't keep its files in \"{}\", which {}, so nothing is kept.",

@@ -37,9 +37,9 @@ DesktopLog::~DesktopLog() {
 std::string DesktopLog::open() {
     const fs::path folder = options_.file.parent_path();
     if (const auto unusable = Folder(folder).prepare()) {
-        return '"' + folder.string() + "\", which " + *unusable;
+        return '"' + shortened(folder.string()) + "\", which " + *unusable;
     }
-    const std::string named = '"' + options_.file.string() + "\", which ";
+    const std::string named = '"' + shortened(options_.file.string()) + "\", which ";
     // The last run's file is removed rather than opened: whatever stands there, a pipe say, can't make
     // the game wait, and a file that another run still writes to is left to it.
     std::error_code error;
@@ -71,7 +71,7 @@ void DesktopLog::put(std::string_view line, bool isOnTerminal) {
     } else {
         const std::string reason = systemReason();
         close();
-        warn("The game's log in \"" + options_.file.string() + "\" cannot be written: " + reason +
+        warn("The game's log in \"" + shortened(options_.file.string()) + "\" cannot be written: " + reason +
              ", so the rest of it is left out.");
     }
 }

@@ -116,9 +116,9 @@ class Unkept(WindowTest):
         home.write_text("")
         self.environment["HOME"] = str(home)
         self.start("--window", "{}x{}".format(*self.SCREEN))
-        # The documents folder is named only in part.
-        self.assertTrue(self.has_logged(r'can\'t keep its files in "/[^"\n]{39}\.\.\.", which cannot be made'))
-        self.assertTrue(self.has_logged(r'can\'t keep its log in ".*/(home)+/\.local/state/wavora", which cannot be made'))
+        # Each folder is named only in part.
+        for kept in ("files", "log"):
+            self.assertTrue(self.has_logged(rf'can\'t keep its {kept} in "/[^"\n]{{39}}\.\.\.", which cannot be made'))
         self.game.terminate()
         self.expect_a_clean_exit()
 
