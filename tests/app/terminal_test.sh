@@ -11,9 +11,11 @@ fail() {
 }
 
 # Runs bash with the given commands where stderr is a terminal, a pseudo-terminal that `script` makes,
-# and says what it showed there, whatever their status: the case judges that.
+# and says what it showed there, whatever their status: the case judges that. `script` hands its command
+# to $SHELL, which may be any shell, so the commands go to bash in a file of their own.
 at_a_terminal() {
-    script -qec "bash -c $(printf %q "$1")" /dev/null || true
+    printf '%s\n' "$1" >"$scratch/at_a_terminal"
+    script -qec "bash '$scratch/at_a_terminal'" /dev/null || true
 }
 
 case $1 in
