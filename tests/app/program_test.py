@@ -1,6 +1,7 @@
 """Runs the real program, which $WAVORA names, on a display of its own with real clicks and keys."""
 
 import os
+import pwd
 import re
 import shutil
 import subprocess
@@ -48,7 +49,7 @@ class WindowTest(ProgramTest):
         self.addCleanup(process.terminate)
         return process
 
-    def start(self, *options):
+    def start(self, *options, through=()):
         screen = "{}x{}x24".format(*self.SCREEN)
         server = self.spawn("Xvfb", "-displayfd", "1", "-screen", "0", screen, "-noreset", stdout=subprocess.PIPE)
         self.display = ":" + server.stdout.readline().decode().strip()
@@ -57,7 +58,7 @@ class WindowTest(ProgramTest):
         self.environment |= {"DISPLAY": self.display, "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(self.sound)}
         with self.terminal.open("w") as terminal:
             self.game = self.spawn(
-                WAVORA, *options, *(["--verbose"] if self.VERBOSE else []), stderr=terminal,
+                *through, WAVORA, *options, *(["--verbose"] if self.VERBOSE else []), stderr=terminal,
                 env=self.environment | KEEPING_THE_DRIVER,
             )
         self.wait_until("the home shows", self.shows_a_picture)
@@ -121,6 +122,27 @@ class Unkept(WindowTest):
             self.assertTrue(self.has_logged(rf'can\'t keep its {kept} in "/[^"\n]{{39}}\.\.\.", which cannot be made'))
         self.game.terminate()
         self.expect_a_clean_exit()
+
+    def test_a_user_without_any_home_is_told_once_and_nothing_is_made_where_the_game_was_started(self):
+        # A user that the user database doesn't know, in a user namespace of the test's own, with no HOME.
+        stranger = next(uid for uid in range(4_000_000, 5_000_000) if not known(uid))
+        as_stranger = ["unshare", "--user", f"--map-user={stranger}", f"--map-group={stranger}"]
+        if subprocess.run([*as_stranger, "true"], capture_output=True).returncode != 0:
+            self.skipTest("this machine makes no user namespaces")
+        del self.environment["HOME"]
+        self.start("--window", "{}x{}".format(*self.SCREEN), through=as_stranger)
+        self.game.terminate()
+        self.expect_a_clean_exit()
+        said = re.findall("no home folder.*", self.terminal.read_text())
+        self.assertEqual(said, ["no home folder to keep its files and its log in, so nothing is kept."])
+        self.assertEqual(sorted(path.name for path in self.folder.iterdir()), ["sound.raw", "terminal"])
+
+
+def known(uid):
+    try:
+        return bool(pwd.getpwuid(uid))
+    except KeyError:
+        return False
 
 
 class TvBuild(WindowTest):
