@@ -1,5 +1,6 @@
 #!/bin/bash
-# What ./play and ./check show a person, at a terminal and without one. The case to run is the argument.
+# What ./play and ./check show a person, at a terminal and without one, and what they leave. The case to
+# run is the argument.
 set -euo pipefail
 project=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
@@ -17,6 +18,27 @@ at_a_terminal() {
     printf '%s\n' "$1" >"$scratch/at_a_terminal"
     script -qec "bash '$scratch/at_a_terminal'" /dev/null || true
 }
+
+# Puts a program in place of the machine's, as a shell script of one line, such as "exit 1".
+mkdir -p "$scratch/bin"
+fake() {
+    printf '#!/bin/sh\n%s\n' "$2" >"$scratch/bin/$1"
+    chmod a+rx "$scratch/bin/$1"
+}
+
+# The scripts as they are, in a folder whose name has a space, where a user other than root may read and
+# write. As root, what needs a password runs as nobody, since root needs none.
+game="$scratch/My Games"
+mkdir -p "$game/tools" "$game/build/release"
+cp "$project/play" "$game"
+cp "$project/tools/packages.sh" "$project/tools/progress.sh" "$game/tools"
+chmod a+rwx "$scratch"
+chmod -R a+rwX "$game"
+as_user=()
+((EUID != 0)) || as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+
+# Every package that ./play needs, as dpkg-query lists those that are installed.
+installed=$(source "$project/tools/packages.sh" && printf 'installed %s\n' "${playing_packages[@]}")
 
 case $1 in
     # The line redraws itself while a step stands still, and the output is kept whole meanwhile, a line
@@ -42,17 +64,8 @@ case $1 in
     # Started from a file manager with packages missing, ./play can't take a password, so it opens a
     # terminal window to run in, or else says what to run where a desktop user sees it.
     FromTheDesktop)
-        # The scripts as they are, in a folder that a user other than root may read: as root, ./play runs
-        # as nobody, since root needs no password.
-        mkdir -p "$scratch/game/tools" "$scratch/bin"
-        cp "$project/play" "$scratch/game"
-        cp "$project/tools/packages.sh" "$project/tools/progress.sh" "$scratch/game/tools"
         # Every package is missing, sudo won't serve without a password, and the desktop's programs say
         # how they were called; nothing else of the machine's is on the path.
-        fake() {
-            printf '#!/bin/sh\n%s\n' "$2" >"$scratch/bin/$1"
-            chmod a+rx "$scratch/bin/$1"
-        }
         fake dpkg-query ""
         fake sudo "exit 1"
         for program in x-terminal-emulator notify-send; do
@@ -61,10 +74,6 @@ case $1 in
         for program in bash dirname readlink grep; do
             ln -s "$(command -v "$program")" "$scratch/bin"
         done
-        chmod a+rwx "$scratch"
-        chmod -R a+rX "$scratch/game"
-        as_user=()
-        ((EUID != 0)) || as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 
         # What the desktop has, and what ./play should then call.
         while IFS='|' read -r has display expected; do
@@ -74,19 +83,22 @@ case $1 in
             done
             status=0
             said=$(setsid -w "${as_user[@]}" env -i PATH="$scratch/bin" ${display:+DISPLAY=$display} \
-                bash "$scratch/game/play" --window 800x480 </dev/null 2>&1) || status=$?
+                bash "$game/play" --window 800x480 </dev/null 2>&1) || status=$?
             called=$(cat "$scratch/called" 2>/dev/null || true)
             [[ $called == $expected ]] || fail "With '$has' and DISPLAY '$display' it called: $called"
+            # What it says to run can be pasted as it stands, space and all.
             if [[ $has != *x-terminal-emulator* || -z $display ]]; then
-                ((status == 1)) && [[ $said == *"in a terminal, run $scratch/game/play"* ]] ||
+                pasted=() run=${said##*in a terminal, run }
+                [[ $run == "$said" ]] || eval "pasted=($run)"
+                ((status == 1 && ${#pasted[@]} == 1)) && [[ ${pasted[0]} == "$game/play" ]] ||
                     fail "With '$has' and DISPLAY '$display' it said ($status): $said"
             fi
             for program in x-terminal-emulator notify-send; do
                 [[ ! -e $scratch/bin/$program.off ]] || mv "$scratch/bin/$program.off" "$scratch/bin/$program"
             done
         done <<EOF
-x-terminal-emulator notify-send|:1|x-terminal-emulator -e bash -c * play $scratch/game/play --window 800x480
-notify-send|:1|notify-send * in a terminal, run $scratch/game/play
+x-terminal-emulator notify-send|:1|x-terminal-emulator -e bash -c * play $game/play --window 800x480
+notify-send|:1|notify-send * in a terminal, run *
 x-terminal-emulator notify-send||
 EOF
         ;;
