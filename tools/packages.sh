@@ -46,14 +46,17 @@ install_packages() {
         echo "This isn't Debian, so see that you have what it calls: $*" >&2
         return
     fi
+    # Finding out takes apt seconds on a bare system, so the line says so first.
+    show_line "$looking_for $needer"
     mapfile -t missing < <(missing_packages "$@")
+    show_line ""
     ((${#missing[@]} > 0)) || return 0
 
     # A plan needs no root, only apt's package lists: where they serve, the question comes first. Where
     # they don't, root brings them up to date and then asks.
     local ask=no
     if [[ -t 0 && -t 2 && ${WAVORA_YES:-} != 1 ]]; then
-        if plan=$(say_plan "$needer" "${missing[@]}" 2>/dev/null); then
+        if plan=$(plan_shown /dev/null "$needer" "${missing[@]}"); then
             echo "$plan" >&2
             agreed || return 1
         else
@@ -125,6 +128,18 @@ say_plan() {
         "$upgraded: $download to download, about $disk on disk."
 }
 
+# What the line says while apt finds out what is missing, for what follows it ("the game").
+looking_for="Looking for what is missing for"
+
+# Says what say_plan says, while the line counts the seconds that apt takes to find it out. apt's
+# complaints go to the file that the first argument names.
+plan_shown() {
+    local complaints=$1
+    shift
+    say_plan "$@" 2>"$complaints" | following "$looking_for $1"
+    return "${PIPESTATUS[0]}"
+}
+
 # "1 package", "2 packages".
 counted() {
     (($1 == 1)) && echo "$1 $2" || echo "$1 $2s"
@@ -142,18 +157,39 @@ agreed() {
 
 # Runs apt-get with its output in `log`, and shows its progress at the terminal from the lines that apt
 # and dpkg write to its status file descriptor: what it fetches as `fetching`, and then what dpkg does.
+# apt may stand on one step for many seconds, as while it unpacks a large package or runs a trigger, and
+# meanwhile the line counts them, so that it never stands still.
 apt_with_progress() {
-    local log=$1 fetching=$2 kind what percent description
+    local log=$1 fetching=$2 line="" partial="" kind what percent description now
+    local said=$2 shown="" since=$SECONDS
     shift 2
     {
         apt-get -o APT::Status-Fd=3 "$@" 3>&1 >"$log" 2>&1
         echo "status:$?"
-    } | while IFS=: read -r kind what percent description; do
-        case $kind in
-            dlstatus) show_line "$fetching: ${percent%.*}%" ;;
-            pmstatus) show_line "Installing the packages: ${percent%.*}% (${description,})" ;;
-            status) return "$what" ;;
-        esac
+    } | while :; do
+        now=$said
+        # A second's wait at most, so that the seconds go on; a line cut short by it is kept whole.
+        if IFS= read -r -t 1 line; then
+            IFS=: read -r kind what percent description <<<"$partial$line"
+            partial=""
+            case $kind in
+                dlstatus) now="$fetching: ${percent%.*}%" ;;
+                pmstatus) now="Installing the packages: ${percent%.*}% (${description,})" ;;
+                status) return "$what" ;;
+            esac
+        elif (($? > 128)); then
+            partial+=$line
+        else
+            return 1 # apt's status went missing
+        fi
+        if [[ $now != "$said" ]]; then
+            said=$now since=$SECONDS
+        fi
+        ((SECONDS - since < 2)) || now+=", $((SECONDS - since)) s"
+        if [[ $now != "$shown" ]]; then
+            show_line "$now"
+            shown=$now
+        fi
     done
 }
 
@@ -173,7 +209,7 @@ install_as_root() {
     fi
     show_line ""
     if [[ $ask == yes ]]; then
-        say_plan "$needer" "$@" >&2 || return
+        plan_shown /dev/stderr "$needer" "$@" >&2 || return
         agreed || return
     elif [[ ! -t 2 ]]; then
         echo "Installing the Debian packages $*" >&2

@@ -103,5 +103,38 @@ x-terminal-emulator notify-send||
 EOF
         ;;
 
+    # The line says what it is doing from the start, while apt works out the plan, and counts the seconds
+    # where apt stands on one step of the install.
+    TheInstallSaysHowFar)
+        fake dpkg-query ""
+        fake sudo 'case $1 in -n) exit 0 ;; -S) shift ;; esac; exec "$@"'
+        fake apt-cache "echo 'Installed-Size: 3000'"
+        fake apt-get "case \"\$*\" in
+            *--simulate*) sleep 2.5; echo 'Inst foo (1.0 Debian:12/stable [amd64])' ;;
+            *--print-uris*) echo \"'http://deb/foo.deb' foo.deb 2000000 SHA256:0\" ;;
+            *Status-Fd*install*) echo 'pmstatus:foo:9.0909:Unpacking foo' >&3; sleep 3.5
+                echo 'pmstatus:foo:90:Setting up foo' >&3 ;;
+        esac"
+        shown=$(echo y | at_a_terminal "PATH='$scratch/bin':\$PATH
+            source '$project/tools/packages.sh'; install_packages 'the game' foo")
+        [[ $shown == *"Looking for what is missing for the game, 2 s"*"missing for the game: foo."* ]] ||
+            fail "While apt made its plan it showed: $shown"
+        [[ $shown == *"Installing the packages: 9% (unpacking foo), 3 s"*"The packages are installed."* ]] ||
+            fail "While apt stood on one step it showed: $shown"
+        ;;
+
+    # sudo asks through the terminal, and where there is no /dev/tty to open, as under setsid, through
+    # stdin and stderr.
+    SudoWithoutTty)
+        fake sudo "[ \"\$1\" = -n ] || echo \"\$*\" >'$scratch/called'"
+        ran="env PATH='$scratch/bin':\$PATH bash -c \"source '$project/tools/packages.sh'; as_root Doing true\""
+        at_a_terminal "${as_user[*]} $ran" >/dev/null
+        called=$(cat "$scratch/called")
+        [[ $called == true ]] || fail "At a terminal sudo was called with: $called"
+        setsid -w "${as_user[@]}" bash -c "$ran" </dev/null 2>/dev/null
+        called=$(cat "$scratch/called")
+        [[ $called == "-S true" ]] || fail "Without /dev/tty sudo was called with: $called"
+        ;;
+
     *) fail "No case $1" ;;
 esac
