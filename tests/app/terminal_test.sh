@@ -136,5 +136,18 @@ EOF
         [[ $called == "-S true" ]] || fail "Without /dev/tty sudo was called with: $called"
         ;;
 
+    # ./play --help gives ./play's own options before the game's, and where the game isn't built yet it
+    # says so, and installs nothing to build it.
+    HelpGivesPlaysOwnOptions)
+        fake dpkg-query "echo dpkg-query >'$scratch/called'"
+        said=$(PATH="$scratch/bin:$PATH" bash "$game/play" --help 2>&1)
+        [[ $said == *--install-menu*--remove-menu*"The game isn't built yet"* && ! -e $scratch/called ]] ||
+            fail "Unbuilt, it said: $said"
+        fake wavora "echo The game: \"\$@\"" && mv "$scratch/bin/wavora" "$game/build/release"
+        said=$(PATH="$scratch/bin:$PATH" bash "$game/play" -y --help 2>&1)
+        [[ $said == *"-y, --yes"*--install-menu*--remove-menu*"The game: --help" ]] ||
+            fail "Built, it said: $said"
+        ;;
+
     *) fail "No case $1" ;;
 esac
