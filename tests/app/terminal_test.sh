@@ -149,5 +149,52 @@ EOF
             fail "Built, it said: $said"
         ;;
 
+    # A removal asks for root's password only where the lists of the install name something that is
+    # still there to take away; otherwise it says so, and the lists go.
+    RemovalAsksOnlyWhereSomethingIsLeft)
+        build=$game/build/release
+        fake dpkg-query "echo '$installed'"
+        fake sudo "exit 1"
+        fake su "echo su >'$scratch/called'"
+        touch "$build/uninstall.cmake" "$scratch/there"
+        mkdir -p "$scratch/empty" "$scratch/full" && touch "$scratch/full/other"
+        # The manifest, the folders, and whether root is asked.
+        while IFS='|' read -r files folders asked; do
+            rm -f "$scratch/called" "$build"/install_*.txt
+            [[ -z $files ]] || printf '%s\n' "$files" >"$build/install_manifest.txt"
+            [[ -z $folders ]] || printf '%s\n' "$folders" >"$build/install_folders.txt"
+            said=$(setsid -w "${as_user[@]}" env PATH="$scratch/bin:$PATH" bash "$game/play" --remove-menu \
+                </dev/null 2>&1)
+            if [[ $asked == yes ]]; then
+                [[ -e $scratch/called ]] || fail "With '$files' and '$folders' root wasn't asked: $said"
+            else
+                [[ ! -e $scratch/called && $said == "Nothing was left to remove." ]] ||
+                    fail "With '$files' and '$folders' it said: $said"
+                [[ ! -e $build/install_manifest.txt && ! -e $build/install_folders.txt ]] ||
+                    fail "With '$files' and '$folders' the lists stayed"
+            fi
+        done <<EOF
+||no
+$scratch/gone|$scratch/gone-folder|no
+$scratch/gone|$scratch/full|no
+$scratch/there||yes
+$scratch/gone|$scratch/empty|yes
+EOF
+        ;;
+
+    # The lists that `cmake --install` writes as root stay the user's, as the build folder is, so that
+    # the removal may read them and a clean may delete them.
+    TheMenuListsStayTheUsers)
+        ((EUID == 0)) || exit 77 # Only root can hand a file to another user.
+        build=$game/build/release
+        fake dpkg-query "echo '$installed'"
+        fake cmake "[ \"\$1\" != --install ] || { cd \"\$2\" && touch install_manifest.txt install_folders.txt; }"
+        touch "$build/build.ninja"
+        chown -R 65534:65534 "$game"
+        PATH="$scratch/bin:$PATH" bash "$game/play" --install-menu </dev/null 2>/dev/null
+        owners=$(stat -c %u "$build/install_manifest.txt" "$build/install_folders.txt" | sort -u)
+        [[ $owners == 65534 ]] || fail "The lists are owned by $owners"
+        ;;
+
     *) fail "No case $1" ;;
 esac
