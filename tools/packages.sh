@@ -49,8 +49,10 @@ install_packages() {
     # Finding out takes apt seconds on a bare system, so the line says so first.
     show_line "$looking_for $needer"
     mapfile -t missing < <(missing_packages "$@")
-    show_line ""
-    ((${#missing[@]} > 0)) || return 0
+    if ((${#missing[@]} == 0)); then
+        show_line ""
+        return 0
+    fi
 
     # A plan needs no root, only apt's package lists: where they serve, the question comes first. Where
     # they don't, root brings them up to date and then asks.
@@ -64,6 +66,8 @@ install_packages() {
                 "then it says what apt would install and asks." >&2
             ask=yes
         fi
+    else
+        show_line ""
     fi
     as_root Installing bash "$(readlink -f "${BASH_SOURCE[0]}")" install_as_root "$ask" "$needer" "${missing[@]}"
 }
@@ -163,6 +167,7 @@ apt_with_progress() {
     local log=$1 fetching=$2 line="" partial="" kind what percent description now
     local said=$2 shown="" since=$SECONDS
     shift 2
+    show_line "$fetching"
     {
         apt-get -o APT::Status-Fd=3 "$@" 3>&1 >"$log" 2>&1
         echo "status:$?"
@@ -200,7 +205,6 @@ install_as_root() {
     shift 2
     export DEBIAN_FRONTEND=noninteractive LC_ALL=C
     log=$(mktemp)
-    show_line "Bringing apt's package lists up to date"
     if ! apt_with_progress "$log" "Bringing apt's package lists up to date" update -qq; then
         show_line
         cat "$log" >&2

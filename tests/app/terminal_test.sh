@@ -110,7 +110,7 @@ EOF
         fake sudo 'case $1 in -n) exit 0 ;; -S) shift ;; esac; exec "$@"'
         fake apt-cache "echo 'Installed-Size: 3000'"
         fake apt-get "case \"\$*\" in
-            *--simulate*) sleep 2.5; echo 'Inst foo (1.0 Debian:12/stable [amd64])' ;;
+            *--simulate*) sleep 3.5; echo 'Inst foo (1.0 Debian:12/stable [amd64])' ;;
             *--print-uris*) echo \"'http://deb/foo.deb' foo.deb 2000000 SHA256:0\" ;;
             *Status-Fd*install*) echo 'pmstatus:foo:9.0909:Unpacking foo' >&3; sleep 3.5
                 echo 'pmstatus:foo:90:Setting up foo' >&3 ;;
