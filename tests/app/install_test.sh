@@ -1,7 +1,8 @@
 #!/bin/bash
 # The removal takes away everything that the install put in place, folders included, and nothing that was
-# there before: an empty folder of the desktop's, or a file beside the game's. It leaves no list of the
-# install in the build folder, where root would own it, and a second removal says that nothing was left.
+# there before: an empty folder of the desktop's, or a file beside the game's. It counts only the files that
+# it removed. It leaves no list of the install in the build folder, where root would own it, and a second
+# removal says that nothing was left.
 set -euo pipefail
 build=$1
 DESTDIR=$(mktemp -d)
@@ -15,8 +16,12 @@ before=$(cd "$DESTDIR" && find . | sort)
 cmake --install "$build" --prefix /usr/local >/dev/null
 cmake --install "$build" --prefix /usr/local >/dev/null
 [[ -f $DESTDIR/usr/local/share/wavora/pictures.json && -f $DESTDIR/usr/local/bin/wavora ]]
+# One that someone took away by hand since isn't counted as removed.
+rm "$DESTDIR/usr/local/bin/wavora"
+removed=$(($(grep -c "" "$build/install_manifest.txt") - 1))
 said=$(cmake -P "$build/uninstall.cmake" 2>&1)
-[[ $said == "Removed the "*" files that the install put in place, and the folders that it made." ]]
+[[ $said == "Removed the $removed files that the install put in place, and the folders that it made." ]] ||
+    { echo "Of $removed files the removal said: $said" >&2; exit 1; }
 diff <(echo "$before") <(cd "$DESTDIR" && find . | sort)
 [[ ! -e $build/install_manifest.txt && ! -e $build/install_folders.txt ]]
 said=$(cmake -P "$build/uninstall.cmake" 2>&1)
