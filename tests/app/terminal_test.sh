@@ -115,7 +115,8 @@ EOF
             *Status-Fd*install*) echo 'pmstatus:foo:9.0909:Unpacking foo' >&3; sleep 3.5
                 echo 'pmstatus:foo:90:Setting up foo' >&3 ;;
         esac"
-        shown=$(echo y | at_a_terminal "PATH='$scratch/bin':\$PATH
+        # It asks, as it does unless told not to, as ./check -y tells the tests that it runs.
+        shown=$(echo y | at_a_terminal "PATH='$scratch/bin':\$PATH; unset WAVORA_YES
             source '$project/tools/packages.sh'; install_packages 'the game' foo")
         [[ $shown == *"Looking for what is missing for the game, 2 s"*"missing for the game: foo."* ]] ||
             fail "While apt made its plan it showed: $shown"
