@@ -63,8 +63,9 @@ private:
 };
 
 /// A picture from outside whose decoding takes seconds, and beside it, on a lane of its own, one begun
-/// first that takes half as long. While that one is still decoding, the slow one would be too.
-class SlowPicture : public testing::Test {
+/// first that takes half as long. While that one is still decoding, the slow one would be too. A JPEG is
+/// slow in its scans, a PNG in the reading of its data before the first row.
+class SlowPicture : public testing::TestWithParam<std::string> {
 protected:
     SlowPicture() {
         const Openings opened{halfAsSlow};
@@ -86,8 +87,10 @@ protected:
 
     const TemporaryDirectory scratch;
     const Folder folder{scratch.path()};
-    const std::string slow = saved("slow.jpg", slowPicture());
-    const std::string halfAsSlow = saved("half.jpg", slowPicture(mostForeignScans / 2));
+    const bool isPng = GetParam() == "png";
+    const std::string slow = saved("slow." + GetParam(), isPng ? slowPng() : slowPicture());
+    const std::string halfAsSlow =
+        saved("half." + GetParam(), isPng ? slowPng(slowPngBlocks / 2) : slowPicture(mostForeignScans / 2));
     const std::string small = saved("small.png", samples::png(64, 64));
     const Openings openings{slow};
     Workers workers;
@@ -97,7 +100,7 @@ protected:
     bool isHalfDecoded = false;
 };
 
-TEST_F(SlowPicture, CancelledIsStoppedWhereItIs) {
+TEST_P(SlowPicture, CancelledIsStoppedWhereItIs) {
     Pictures pictures{builtAssets(), {800, 480}};
     pictures.decodeOn(workers, lane);
     const Action decoding = pictures.decodeForeign(
@@ -113,7 +116,7 @@ TEST_F(SlowPicture, CancelledIsStoppedWhereItIs) {
         << "the lane should be free for the next at once";
 }
 
-TEST_F(SlowPicture, IsStoppedWhenThePicturesGo) {
+TEST_P(SlowPicture, IsStoppedWhenThePicturesGo) {
     {
         Pictures pictures{builtAssets(), {800, 480}};
         pictures.decodeOn(workers, lane);
@@ -133,6 +136,8 @@ TEST_F(SlowPicture, IsStoppedWhenThePicturesGo) {
     });
     EXPECT_TRUE(isLongBeforeTheSlowOneWouldEnd([&] { return pictures.deliver(), isDecoded; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(JpegAndPng, SlowPicture, testing::Values("jpg", "png"));
 
 } // namespace
 } // namespace wavora

@@ -37,6 +37,14 @@ inline std::string slowPicture(int scans = mostForeignScans) {
     return crafted::rescanned(progressive, scans - 9);
 }
 
+/// A PNG from outside that keeps its decoder busy for seconds before its first row, and still shows: its
+/// data begins with `slowPngBlocks` empty blocks, each with code tables to build. With fewer it takes less
+/// time.
+inline constexpr std::size_t slowPngBlocks = 1'000'000;
+inline std::string slowPng(std::size_t emptyBlocks = slowPngBlocks) {
+    return crafted::withEmptyBlocks(samples::png(64, 64), emptyBlocks);
+}
+
 /// A file from outside, decoded as the game's thread would be given it. Null when it is refused.
 inline std::shared_ptr<const Picture> decodeNow(Pictures& pictures, const std::string& file) {
     std::shared_ptr<const Picture> picture;

@@ -81,4 +81,8 @@ inline std::string widened(std::string png, std::size_t width) {
 /// mebibytes, though it takes only a thousandth of that.
 std::string withInflatingText(std::string png, std::string_view type, int count, std::size_t mebibytes);
 
+/// The PNG with `count` empty blocks of compressed data before its rows, each with code tables of its own
+/// that the inflater must build: 11.5 bytes a block, and about two microseconds of inflating.
+std::string withEmptyBlocks(const std::string& png, std::size_t count);
+
 } // namespace wavora::crafted

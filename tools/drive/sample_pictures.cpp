@@ -87,24 +87,6 @@ struct PhotoDescription {
     }
 };
 
-/// The PNG with all of its data chunks joined into one, where the first was.
-std::string withOneDataChunk(const std::string& png) {
-    std::string before;
-    std::string data;
-    std::string after;
-    for (std::size_t at = 8; at < png.size();) {
-        const std::size_t length = crafted::numberAt(png, at);
-        const std::string_view type = std::string_view(png).substr(at + 4, 4);
-        if (type == "IDAT") {
-            data += png.substr(at + 8, length);
-        } else {
-            (data.empty() ? before : after) += png.substr(at, length + 12);
-        }
-        at += length + 12;
-    }
-    return png.substr(0, 8) + before + pngChunk("IDAT", data) + after;
-}
-
 } // namespace
 
 std::string png(int width, int height, PngForm form) {
@@ -160,6 +142,23 @@ std::string png(int width, int height, PngForm form) {
     expect(error == 0, "file");
     const std::string file{static_cast<const char*>(bytes.get()), length};
     return form.isPhoto ? withOneDataChunk(file) : file;
+}
+
+std::string withOneDataChunk(const std::string& png) {
+    std::string before;
+    std::string data;
+    std::string after;
+    for (std::size_t at = 8; at < png.size();) {
+        const std::size_t length = crafted::numberAt(png, at);
+        const std::string_view type = std::string_view(png).substr(at + 4, 4);
+        if (type == "IDAT") {
+            data += png.substr(at + 8, length);
+        } else {
+            (data.empty() ? before : after) += png.substr(at, length + 12);
+        }
+        at += length + 12;
+    }
+    return png.substr(0, 8) + before + pngChunk("IDAT", data) + after;
 }
 
 std::string jpeg(int width, int height, JpegForm form) {

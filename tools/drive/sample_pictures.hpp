@@ -44,6 +44,9 @@ std::string jpeg(int width, int height, JpegForm form = {});
 /// A PNG chunk as a file holds it: its length, type, data and checksum.
 std::string pngChunk(std::string_view type, std::string_view data);
 
+/// The PNG with all of its data chunks joined into one, where the first was.
+std::string withOneDataChunk(const std::string& png);
+
 /// An honest PNG whose compressed data goes on past its last row, to inflate to `tailBytes` more.
 std::string pngWithLongTail(int width, int height, std::size_t tailBytes);
 
