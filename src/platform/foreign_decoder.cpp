@@ -7,7 +7,6 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio> // Before the JPEG library's header, which needs FILE.
-#include <cstring>
 #include <jpeglib.h>
 #include <spng.h>
 #include <vector>
@@ -23,10 +22,13 @@ using namespace std::string_view_literals;
 /// longest side already keeps them to 33 MB (a progressive picture of four inks), so this bound is a second
 /// one, there should the first ever move.
 constexpr long mostJpegBytes = 96L << 20;
-/// The most that a PNG's chunks besides its pixels (text, colour profiles, camera data) may take together,
-/// inflated, and so the most that any one of them may: the game shows none of them. The pixels' own
-/// chunks don't count, so a file of any size keeps the same bound. Nor may there be more than a thousand
-/// of them: that is the decoder's own bound, which it lets nobody raise.
+/// The most that a PNG chunk may claim: a length beyond it is no chunk's.
+constexpr std::size_t longestPngChunk = 0x7fff'ffff;
+/// What a PNG chunk takes besides its data: its length, type and checksum.
+constexpr std::size_t pngChunkFrame = 12;
+/// The most that the PNG decoder may keep of the chunks besides the pixels, inflated. It is given only the
+/// palette and the transparency of those, which take a few hundred bytes (see `isHandedOver`), so this is a
+/// second bound, there should what it is given ever grow.
 constexpr std::size_t mostKeptPngChunkBytes = std::size_t{2} << 20;
 
 constexpr auto stopped = "its decoding was stopped";
@@ -74,11 +76,12 @@ Surface reduced(Surface pixels, Size wanted, const std::stop_token& stop) {
 
 /// One JPEG's decoding. The library reports an error by jumping back to where the decoding began, past
 /// the frames in between, so everything that must live across such a jump lives here and none of those
-/// frames holds an object that needs destroying.
+/// frames, nor the one it jumps back to, holds an object that needs destroying.
 struct Jpeg {
-    /// Why the library's callbacks jumped. They run inside its C frames, which nothing may unwind, so
-    /// they keep it where nothing can throw, and the line is made after the jump.
-    enum class Escape : std::uint8_t { none, fault, stop, scans };
+    /// Why the decoding ended before its last row. The library's callbacks run inside its C frames, which
+    /// nothing may unwind, so they keep it where nothing can throw, and the line is made after the jump,
+    /// as it is for the decoding's own refusals.
+    enum class Escape : std::uint8_t { none, fault, stop, scans, tooLarge, noMemory };
 
     Jpeg() = default;
     Jpeg(const Jpeg&) = delete;
@@ -92,7 +95,6 @@ struct Jpeg {
     Escape escaped = Escape::none;
     std::array<char, JMSG_LENGTH_MAX> message{}; ///< The library's own words for a fault.
     std::stop_token stop;
-    std::string fault;
     Surface pixels;
     std::vector<JSAMPLE> inks; ///< A row of a picture printed in four inks.
 };
@@ -122,20 +124,24 @@ void onProgress(j_common_ptr common) noexcept {
     }
 }
 
-/// The line for a jump out of the library.
+/// The line for a decoding that ended early.
 std::string faultOf(const Jpeg& jpeg) {
     switch (jpeg.escaped) {
     case Jpeg::Escape::stop: return stopped;
     case Jpeg::Escape::scans: return "it has more than " + std::to_string(mostForeignScans) + " scans";
+    case Jpeg::Escape::tooLarge: return tooLarge(jpeg.info.image_width, jpeg.info.image_height);
+    case Jpeg::Escape::noMemory: return "there is no memory for it";
     default: return "it cannot be decoded: "s + jpeg.message.data();
     }
 }
 
-/// The least of the decoder's scales, eighths, that keeps the detail wanted.
+/// The least of the decoder's scales, eighths, that keeps the detail wanted. What a scale keeps is the
+/// picture's own size times the scale: the decoder rounds the pixels it makes up, not the detail in them,
+/// so a picture of a few pixels, wanted whole, is decoded whole.
 unsigned eighthsFor(const jpeg_decompress_struct& info, Size wanted) {
     const auto keeps = [&](unsigned eighths) {
-        return std::ceil(info.image_width * eighths / 8.0) >= wanted.width &&
-               std::ceil(info.image_height * eighths / 8.0) >= wanted.height;
+        return info.image_width * eighths / 8.0 >= wanted.width &&
+               info.image_height * eighths / 8.0 >= wanted.height;
     };
     unsigned eighths = 1;
     while (eighths < 8 && !keeps(eighths)) {
@@ -155,7 +161,7 @@ Uint32 colourOfInks(const JSAMPLE* inks, bool isInverted) {
     return 0xff000000U | channel(0) << 16 | channel(1) << 8 | channel(2);
 }
 
-/// Fills `jpeg.pixels`, or `jpeg.fault`. Nothing it makes lives outside `jpeg`; see there.
+/// Fills `jpeg.pixels`, or says in `jpeg.escaped` why not. Nothing it makes lives outside `jpeg`; see there.
 bool readJpeg(Jpeg& jpeg, std::string_view file, std::optional<Size> shown) {
     jpeg_decompress_struct& info = jpeg.info;
     info.err = jpeg_std_error(&jpeg.errors);
@@ -163,7 +169,6 @@ bool readJpeg(Jpeg& jpeg, std::string_view file, std::optional<Size> shown) {
     jpeg.errors.emit_message = [](j_common_ptr, int) {}; // A warning's damage shows in the picture, as is.
     info.client_data = &jpeg;
     if (setjmp(jpeg.escape) != 0) {
-        jpeg.fault = faultOf(jpeg);
         return false;
     }
     jpeg_create_decompress(&info);
@@ -173,7 +178,7 @@ bool readJpeg(Jpeg& jpeg, std::string_view file, std::optional<Size> shown) {
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.data()), file.size());
     jpeg_read_header(&info, TRUE);
     if (info.image_width > longestForeignSide || info.image_height > longestForeignSide) {
-        jpeg.fault = tooLarge(info.image_width, info.image_height);
+        jpeg.escaped = Jpeg::Escape::tooLarge;
         return false;
     }
     const bool isInks = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
@@ -187,7 +192,7 @@ bool readJpeg(Jpeg& jpeg, std::string_view file, std::optional<Size> shown) {
     jpeg.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(info.output_width),
                                                      static_cast<int>(info.output_height), 32, pixelFormat));
     if (!jpeg.pixels) {
-        jpeg.fault = "there is no memory for it";
+        jpeg.escaped = Jpeg::Escape::noMemory;
         return false;
     }
     jpeg.inks.resize(std::size_t{4} * info.output_width);
@@ -207,7 +212,7 @@ ForeignPixels decodeJpeg(std::string_view file, std::optional<Size> shown, std::
     const auto jpeg = std::make_unique<Jpeg>();
     jpeg->stop = std::move(stop);
     if (!readJpeg(*jpeg, file, shown)) {
-        return refused(std::move(jpeg->fault));
+        return refused(faultOf(*jpeg));
     }
     return {.pixels = std::move(jpeg->pixels),
             .size = {static_cast<double>(jpeg->info.image_width), static_cast<double>(jpeg->info.image_height)},
@@ -222,30 +227,75 @@ std::string pngFault(int error) {
     if (error == SPNG_EUSER_WIDTH || error == SPNG_EUSER_HEIGHT) {
         return "it is more than " + std::to_string(longestForeignSide) + " pixels a side";
     }
-    if (error == SPNG_ECHUNK_LIMITS) {
-        return "it holds more than " + std::to_string(mostKeptPngChunkBytes >> 20) +
-               " MB, or more chunks than allowed, besides its pixels";
-    }
     return "it cannot be decoded: "s + spng_strerror(error);
 }
 
-/// The file as the decoder reads it, a piece at a time, so that a stop is seen between any two pieces: also
-/// among the chunks before the first row, which are read, and their text inflated, all in one call.
+/// Whether the decoder is given a chunk of this type: every critical chunk, known or not, so that it
+/// keeps their order or refuses them, and of the others only the transparency. That is all that changes
+/// the pixels of the form decoded here: without gamma correction, gAMA, cHRM, sRGB, iCCP and sBIT leave
+/// them as they are. So text, profiles, camera data and whatever else the game doesn't show are passed
+/// over unread, and the decoder neither inflates nor keeps them.
+bool isHandedOver(std::string_view type) {
+    const bool isCritical = (type[0] & 0x20) == 0;
+    return isCritical || type == "tRNS";
+}
+
+/// The file as the decoder reads it, a piece at a time, so that a stop is seen between any two pieces: the
+/// data chunks are read in pieces of a few kilobytes. The chunks that the decoder isn't given are passed
+/// over whole, length, type, data and checksum, as the reading comes to them.
 struct PngSource {
-    std::string_view rest;
+    std::string_view rest; ///< Of the file, from where the decoder is.
+    /// Of the file, what belongs to the part the decoder is in: at first the signature and the header,
+    /// which it checks itself, then each chunk that it is given.
+    std::size_t partLeft = pngStart.size() + pngChunkFrame + 13; // The header holds 13 bytes.
     const std::stop_token& stop;
+    const char* fault = nullptr; ///< Why the reading failed, where the decoder would only say that it did.
 };
 
-int readPng(spng_ctx* /*png*/, void* source, void* into, std::size_t length) {
-    auto& [rest, stop] = *static_cast<PngSource*>(source);
-    if (stop.stop_requested()) {
+/// Moves `source` past the chunks that the decoder isn't given, to the next that it is. False, with the
+/// fault, where a chunk claims more than a chunk may hold, or more than the file holds.
+bool passOver(PngSource& source) {
+    while (source.rest.size() >= 8) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(source.rest.data());
+        const std::size_t length = std::size_t{bytes[0]} << 24 | std::size_t{bytes[1]} << 16 |
+                                   std::size_t{bytes[2]} << 8 | std::size_t{bytes[3]};
+        if (length > longestPngChunk) {
+            source.fault = "it cannot be decoded: a chunk claims more than a chunk may hold";
+            return false;
+        }
+        if (isHandedOver(source.rest.substr(4, 4))) {
+            source.partLeft = length + pngChunkFrame;
+            return true;
+        }
+        if (length + pngChunkFrame > source.rest.size()) {
+            source.fault = "it cannot be decoded: a chunk claims more than the file holds";
+            return false;
+        }
+        source.rest.remove_prefix(length + pngChunkFrame);
+    }
+    source.partLeft = source.rest.size(); // Too short for a chunk: the decoder finds the file cut off.
+    return true;
+}
+
+int readPng(spng_ctx* /*png*/, void* from, void* into, std::size_t length) {
+    auto& source = *static_cast<PngSource*>(from);
+    if (source.stop.stop_requested()) {
         return SPNG_IO_ERROR;
     }
-    if (length > rest.size()) {
-        return SPNG_IO_EOF;
+    auto* out = static_cast<char*>(into);
+    while (length > 0) {
+        if (source.partLeft == 0 && !passOver(source)) {
+            return SPNG_IO_ERROR;
+        }
+        const std::size_t piece = std::min(length, source.partLeft);
+        if (piece == 0 || piece > source.rest.size()) {
+            return SPNG_IO_EOF;
+        }
+        out = std::copy_n(source.rest.data(), piece, out);
+        source.rest.remove_prefix(piece);
+        source.partLeft -= piece;
+        length -= piece;
     }
-    std::memcpy(into, rest.data(), length);
-    rest.remove_prefix(length);
     return 0;
 }
 
@@ -273,8 +323,10 @@ ForeignPixels decodePng(std::string_view file, const std::stop_token& stop) {
         return refused("it cannot be decoded within bounds: "s + spng_strerror(error));
     }
     // A stop makes the reading fail, wherever it was.
-    const auto refusedFor = [&stop](int error) {
-        return refused(stop.stop_requested() ? stopped : pngFault(error));
+    const auto refusedFor = [&](int error) {
+        return refused(stop.stop_requested()     ? stopped
+                       : source.fault != nullptr ? source.fault
+                                                 : pngFault(error));
     };
     spng_ihdr header{};
     if (const int error = spng_get_ihdr(png.get(), &header)) {
@@ -300,7 +352,11 @@ ForeignPixels decodePng(std::string_view file, const std::stop_token& stop) {
     if (error != SPNG_EOI || stop.stop_requested()) {
         return refusedFor(error);
     }
-    return {.pixels = premultiplied(std::move(pixels)),
+    Surface shown = premultiplied(std::move(pixels));
+    if (!shown) {
+        return refused("it cannot be converted: "s + SDL_GetError());
+    }
+    return {.pixels = std::move(shown),
             .size = {static_cast<double>(header.width), static_cast<double>(header.height)},
             .fault = {}};
 }

@@ -25,10 +25,11 @@ struct ForeignPixels {
 };
 
 /// Decodes a PNG or a JPEG from anyone within bounds that the decoders keep themselves: a side over
-/// `longestForeignSide` is refused when the header is read, a JPEG's scan beyond `mostForeignScans` when
-/// the decoder meets it, a PNG whose text, profiles and the like take more than 2 MB, inflated, as they are
-/// read, and a PNG is inflated only as far as its last row. Everything else an honest picture may hold is
-/// decoded. It gives up, refused, soon after `stop` is asked, wherever it is.
+/// `longestForeignSide` is refused when the header is read, and a JPEG's scan beyond `mostForeignScans` when
+/// the decoder meets it. A PNG's text, profiles, camera data and whatever else it holds besides its pixels
+/// are passed over unread, however many or large they are, and a PNG is inflated only as far as its last
+/// row. Everything else an honest picture may hold is decoded. It gives up, refused, soon after `stop` is
+/// asked, wherever it is.
 ///
 /// A picture larger than `shown` (in pixels, across and down) keeps no more than twice that detail on
 /// either axis, and never less; without `shown` it keeps all of its own.

@@ -12,9 +12,12 @@ Surface makeSurface(int width, int height) {
 
 Surface premultiplied(Surface straight) {
     Surface surface{straight ? SDL_ConvertSurfaceFormat(straight.get(), pixelFormat, 0) : nullptr};
-    if (surface && (straight->format->BytesPerPixel != 3 || SDL_HasColorKey(straight.get()) == SDL_TRUE)) {
+    const bool hasAlpha =
+        straight && (straight->format->BytesPerPixel != 3 || SDL_HasColorKey(straight.get()) == SDL_TRUE);
+    if (surface && hasAlpha &&
         SDL_PremultiplyAlpha(surface->w, surface->h, pixelFormat, surface->pixels, surface->pitch, pixelFormat,
-                             surface->pixels, surface->pitch);
+                             surface->pixels, surface->pitch) != 0) {
+        return nullptr;
     }
     return surface;
 }

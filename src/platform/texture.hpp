@@ -12,7 +12,8 @@ inline constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
 /// Clear pixels.
 Surface makeSurface(int width, int height);
-/// The pixels of an ordinary surface in this layer's format; null for null.
+/// The pixels of an ordinary surface in this layer's format; null for null, and where SDL fails, with its
+/// error saying why.
 Surface premultiplied(Surface straight);
 
 inline std::span<Uint32> rowOf(const SDL_Surface& surface, int y) {

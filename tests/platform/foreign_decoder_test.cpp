@@ -8,8 +8,11 @@
 #include "support.hpp"
 
 #include <SDL_image.h>
+#include <cstdio> // Before the JPEG library's header, which needs FILE.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <zlib.h>
 
 namespace wavora {
 namespace {
@@ -37,9 +40,47 @@ double meanDifference(const SDL_Surface& one, const SDL_Surface& other) {
     return total / (4.0 * one.w * one.h);
 }
 
+constexpr std::string_view pngStart = "\x89PNG\r\n\x1a\n";
+
 ForeignPixels decodeWhole(const std::string& file) {
     return decodeForeignPicture(file, std::nullopt, {});
 }
+
+/// The PNG with `chunks` before its pixels, where an editor writes what it knows of a picture.
+std::string withChunks(std::string png, const std::string& chunks) {
+    return png.insert(png.find("IDAT") - 4, chunks);
+}
+
+std::string repeated(const std::string& chunk, int times) {
+    std::string chunks;
+    for (int i = 0; i < times; ++i) {
+        chunks += chunk;
+    }
+    return chunks;
+}
+
+std::string compressed(const std::string& data) {
+    uLongf length = compressBound(data.size());
+    std::string stream(length, '\0');
+    EXPECT_EQ(compress(reinterpret_cast<Bytef*>(stream.data()), &length,
+                       reinterpret_cast<const Bytef*>(data.data()), data.size()),
+              Z_OK);
+    return stream.substr(0, length);
+}
+
+/// What an editor writes of a picture: a colour profile of 1.2 MB after the name of the program, XMP of
+/// 1.5 MB, and a thousand notes.
+const std::string software = samples::pngChunk("tEXt", std::string("Software\0Editor", 15));
+const std::string largeProfile =
+    samples::pngChunk("iCCP", std::string("Printer\0\0", 9) + compressed(std::string(1'200'000, 'p')));
+const std::string largeXmp =
+    samples::pngChunk("iTXt", std::string("XML:com.adobe.xmp\0\0\0\0\0", 22) + std::string(1'500'000, ' '));
+const std::string thousandNotes =
+    repeated(samples::pngChunk("tEXt", "Comment" + std::string(1, '\0') + std::string(2000, 'n')), 1000);
+/// Its gamma, its primaries and how many bits of each channel count, which the game doesn't correct for.
+const std::string colourSpace = samples::pngChunk("gAMA", std::string("\0\0\xb1\x8f", 4)) +
+                                samples::pngChunk("cHRM", std::string(32, '\x10')) +
+                                samples::pngChunk("sBIT", "\5\5\5\5");
 
 TEST(ForeignDecoder, ShowsEveryHonestPictureAsTheOtherDecoderDoes) {
     const struct {
@@ -74,6 +115,13 @@ TEST(ForeignDecoder, ShowsEveryHonestPictureAsTheOtherDecoderDoes) {
         {"a PNG of the longest side", samples::png(2048, 4)},
         {"a photo of 3 MB with a colour profile, camera data and XMP, in one data chunk",
          samples::png(1024, 768, {.isPhoto = true})},
+        {"a colour profile of 1.2 MB after a note",
+         withChunks(samples::png(408, 102), software + largeProfile)},
+        {"XMP of 1.5 MB", withChunks(samples::png(408, 102), largeXmp)},
+        {"a thousand notes of 2 kB", withChunks(samples::png(408, 102), thousandNotes)},
+        {"all of that", withChunks(samples::png(408, 102), software + largeProfile + largeXmp + thousandNotes)},
+        {"empty camera data", withChunks(samples::png(408, 102), samples::pngChunk("eXIf", ""))},
+        {"its colour space", withChunks(samples::png(408, 102), colourSpace)},
         {"baseline", samples::jpeg(67, 45)},
         {"grey", samples::jpeg(67, 45, {.channels = 1})},
         {"four inks", samples::jpeg(67, 45, {.channels = 4}), false},
@@ -125,13 +173,17 @@ TEST(ForeignDecoder, RefusesWhatWouldKeepItBusyOrIsNoPictureWithOneLineThatSaysW
         {"a PNG wider than allowed", crafted::widened(samples::png(16, 16), 2049),
          "more than 2048 pixels a side"},
         {"a PNG that claims no width", crafted::widened(samples::png(16, 16), 0), "cannot be decoded"},
-        {"text inflating to 3 GB in a file of 3 MB",
-         crafted::withInflatingText(samples::png(100, 50), "zTXt", 3, 1024), "more than 2 MB"},
-        {"XMP inflating to 3 GB in a file of 3 MB",
-         crafted::withInflatingText(samples::png(100, 50), "iTXt", 3, 1024), "more than 2 MB"},
-        {"text inflating to 1 GB in a file of 1 MB",
-         crafted::withInflatingText(samples::png(100, 50), "zTXt", 1, 1024), "more than 2 MB"},
         {"a PNG chunk that claims more than the file holds", crafted::claimingMore(samples::png(408, 102)),
+         "cannot be decoded"},
+        {"a note that claims more than the file holds",
+         withChunks(samples::png(64, 64), std::string("\0\x10\0\0tEXtComment", 15)),
+         "cannot be decoded: a chunk claims more than the file holds"},
+        {"a note that claims more than any chunk may",
+         withChunks(samples::png(64, 64), std::string("\x80\0\0\0tEXtComment", 15)),
+         "cannot be decoded: a chunk claims more than a chunk may hold"},
+        {"a note before the header", std::string(pngStart) + software + samples::png(64, 64).substr(8),
+         "cannot be decoded"},
+        {"a critical chunk that nobody knows", withChunks(samples::png(64, 64), samples::pngChunk("WHAT", "")),
          "cannot be decoded"},
         {"a JPEG cut off inside its tables", samples::jpeg(64, 64).substr(0, 30), "cannot be decoded"},
         {"a PNG cut off inside its data", samples::png(64, 64).substr(0, 60), "cannot be decoded"},
@@ -146,6 +198,28 @@ TEST(ForeignDecoder, RefusesWhatWouldKeepItBusyOrIsNoPictureWithOneLineThatSaysW
     }
     EXPECT_TRUE(decodeWhole(crafted::withHiddenScans(progressive, mostForeignScans - 10)).pixels)
         << "a hundred scans are still a picture";
+}
+
+TEST(ForeignDecoder, PassesOverWhatTheGameDoesNotShowUnread) {
+    const std::string bare = samples::png(100, 50);
+    // A zTXt chunk with no keyword, which the decoder would refuse only once it had inflated it.
+    const std::string noKeyword = std::string("\0\0", 2) + compressed(std::string(std::size_t{1} << 20, '\0'));
+    const struct {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"text inflating to 3 GB in a file of 3 MB", crafted::withInflatingText(bare, "zTXt", 3, 1024)},
+        {"XMP inflating to 3 GB in a file of 3 MB", crafted::withInflatingText(bare, "iTXt", 3, 1024)},
+        {"999 notes inflating to 1 MB each, with no keyword",
+         withChunks(bare, repeated(samples::pngChunk("zTXt", noKeyword), 999))},
+        {"a note whose checksum is wrong", withChunks(bare, software.substr(0, software.size() - 1) + "!")},
+    };
+    const ForeignPixels expected = decodeWhole(bare);
+    for (const auto& [what, file] : cases) {
+        const ForeignPixels decoded = decodeWhole(file);
+        ASSERT_TRUE(decoded.pixels) << what << ": " << decoded.fault;
+        EXPECT_EQ(meanDifference(*decoded.pixels, *expected.pixels), 0) << what;
+    }
 }
 
 TEST(ForeignDecoder, KeepsAtMostTwiceTheDetailOfItsBoxAndNeverLess) {
@@ -178,6 +252,32 @@ TEST(ForeignDecoder, KeepsAtMostTwiceTheDetailOfItsBoxAndNeverLess) {
         EXPECT_EQ(decoded.pixels->w, kept.width) << what;
         EXPECT_EQ(decoded.pixels->h, kept.height) << what;
         EXPECT_EQ(decoded.size.width, decodedByTheOther(file)->w) << what << ": its own size stays";
+    }
+}
+
+TEST(ForeignDecoder, DecodesASmallJpegInFullDetail) {
+    for (const auto& [width, height] : {std::pair{1, 1}, {4, 4}, {7, 5}, {3, 7}}) {
+        const std::string file = samples::jpeg(width, height);
+        // The library's own decoding, at its full scale.
+        jpeg_decompress_struct info{};
+        jpeg_error_mgr errors{};
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+        ASSERT_EQ(jpeg_read_header(&info, TRUE), JPEG_HEADER_OK);
+        info.out_color_space = JCS_EXT_BGRA;
+        jpeg_start_decompress(&info);
+        const Surface full = makeSurface(width, height);
+        while (info.output_scanline < info.output_height) {
+            auto* row = reinterpret_cast<JSAMPLE*>(rowOf(*full, static_cast<int>(info.output_scanline)).data());
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+        jpeg_destroy_decompress(&info);
+
+        const ForeignPixels decoded = decodeWhole(file);
+        ASSERT_TRUE(decoded.pixels) << width << " by " << height << ": " << decoded.fault;
+        EXPECT_EQ(meanDifference(*decoded.pixels, *full), 0) << width << " by " << height;
     }
 }
 
@@ -220,6 +320,63 @@ TEST(ForeignDecoder, ShowsFourInksAsTheColoursTheyStandFor) {
             }
         }
     }
+}
+
+/// Stands in for SDL's allocator while it lives, and calls `onIt` at the `nth` allocation of at least
+/// `bytes` from then on, as a surface's pixels take: it fails where `onIt` says so.
+class SurfaceAllocations {
+public:
+    SurfaceAllocations(std::size_t bytes, int nth, std::function<bool()> onIt)
+        : bytes_(bytes), left_(nth), onIt_(std::move(onIt)) {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        current = this;
+        EXPECT_EQ(SDL_SetMemoryFunctions(allocate, calloc_, reallocate, free_), 0) << SDL_GetError();
+    }
+    SurfaceAllocations(const SurfaceAllocations&) = delete;
+    SurfaceAllocations& operator=(const SurfaceAllocations&) = delete;
+    ~SurfaceAllocations() {
+        SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_);
+        current = nullptr;
+    }
+
+private:
+    /// Whether the allocation goes ahead.
+    bool isAllowed(std::size_t bytes) { return bytes < bytes_ || --left_ != 0 || !onIt_(); }
+
+    static void* allocate(std::size_t bytes) {
+        return current->isAllowed(bytes) ? current->malloc_(bytes) : nullptr;
+    }
+    static void* reallocate(void* memory, std::size_t bytes) {
+        return current->isAllowed(bytes) ? current->realloc_(memory, bytes) : nullptr;
+    }
+
+    static inline SurfaceAllocations* current = nullptr;
+    std::size_t bytes_;
+    int left_;
+    std::function<bool()> onIt_;
+    SDL_malloc_func malloc_ = nullptr;
+    SDL_calloc_func calloc_ = nullptr;
+    SDL_realloc_func realloc_ = nullptr;
+    SDL_free_func free_ = nullptr;
+};
+
+TEST(ForeignDecoder, StopsBetweenHalvings) {
+    // Its decoded pixels, those made ready to draw, and then its first halving.
+    const std::string file = samples::png(512, 512);
+    std::stop_source stop;
+    const SurfaceAllocations allocations{std::size_t{256} << 10, 3, [&stop] {
+                                             stop.request_stop();
+                                             return false;
+                                         }};
+    EXPECT_EQ(decodeForeignPicture(file, Size{10, 10}, stop.get_token()).fault, "its decoding was stopped");
+}
+
+TEST(ForeignDecoder, SaysWhyItsPixelsCannotBeMadeReadyToDraw) {
+    const std::string file = samples::png(512, 512);
+    const SurfaceAllocations allocations{std::size_t{1} << 20, 2, [] { return true; }};
+    const ForeignPixels decoded = decodeWhole(file);
+    EXPECT_EQ(decoded.pixels, nullptr);
+    EXPECT_EQ(decoded.fault, "it cannot be converted: Out of memory");
 }
 
 TEST(ForeignDecoder, StopsWhenAsked) {
