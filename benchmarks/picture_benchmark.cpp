@@ -164,6 +164,31 @@ std::string paddedWithEmptyChunks(std::string png, std::size_t bytes) {
     return png.insert(png.find("IDAT") - 4, padding);
 }
 
+/// The PNG made `bytes` long by notes of 8 kB before its pixels.
+std::string withNotes(std::string png, std::size_t bytes) {
+    const std::string note = samples::pngChunk("tEXt", std::string("Comment\0", 8) + std::string(8000, 'n'));
+    std::string notes = samples::pngChunk("tEXt", std::string("Software\0Editor", 15));
+    while (png.size() + notes.size() + note.size() <= bytes) {
+        notes += note;
+    }
+    return png.insert(png.find("IDAT") - 4, notes);
+}
+
+/// The PNG with `count` zTXt chunks before its pixels that have no keyword and inflate to 1 MiB each: the
+/// decoder would find each bad only once it had inflated it, and then go on.
+std::string withKeywordlessText(std::string png, int count) {
+    const std::string withText = crafted::withInflatingText(png, "zTXt", 1, 1);
+    const std::size_t at = withText.find("zTXt");
+    const std::size_t keyword = std::string_view("Comment").size();
+    const std::string chunk = samples::pngChunk(
+        "zTXt", withText.substr(at + 4 + keyword, crafted::numberAt(withText, at - 4) - keyword));
+    std::string chunks;
+    for (int i = 0; i < count; ++i) {
+        chunks += chunk;
+    }
+    return png.insert(png.find("IDAT") - 4, chunks);
+}
+
 /// The JPEG with its last scan repeated while it has no more scans than are allowed and stays within
 /// `bytes`.
 std::string withMostScans(const std::string& jpeg, std::size_t bytes) {
@@ -189,6 +214,11 @@ std::map<std::string, std::string> costliestFiles() {
     };
     return {
         {"png_text_3GB", crafted::withInflatingText(samples::png(100, 50), "zTXt", 3, 1024)},
+        {"png_bad_text", withKeywordlessText(samples::png(100, 50), 999)},
+        // A thousand notes of 8 kB, as many as fit, after the name of the program.
+        {"png_most_text", withNotes(samples::png(100, 50), downloadBytes)},
+        // Before the pixels, compressed data that makes nothing, and costs the inflater most, to the limit.
+        {"png_slowest", crafted::withEmptyBlocks(samples::png(64, 64), (downloadBytes - 8192) * 2 / 23)},
         // The heaviest pixels, after text that inflates to the limit and empty chunks to the download's end.
         {"png_costliest",
          paddedWithEmptyChunks(crafted::withInflatingText(samples::png(side, side, heaviest), "zTXt", 1, 1),
@@ -264,18 +294,21 @@ double longestAfterStop(const std::string& file) {
 }
 
 /// Each file's decoding: its time, its peak memory and the longest it goes on once stopped. Measured on the
-/// release build, on 15 cores that other builds were loading about 70 deep, in two runs:
+/// release build, on 15 cores that other builds were loading about 15 to 28 deep, in two runs:
 ///
 ///     file               size      time            peak       after a stop
-///     png_text_3GB       3.0 MiB   3.7, 4.1 ms     2.1 MB     5.3, 2.8 ms (refused at its first text)
-///     png_costliest      8.0 MiB   250, 226 ms     34.4 MB    13, 7 ms
-///     png_photo          7.8 MiB   66, 78 ms       17.6 MB    6, 21 ms
-///     jpeg_slowest       7.8 MiB   1145, 1098 ms   37.4 MB    2.0, 0.5 ms
-///     jpeg_most_memory   0.1 MiB   511, 414 ms     49.4 MB    1.9, 0.1 ms
-///     jpeg_honest        3.4 MiB   52, 52 ms       17.5 MB    15, 16 ms, most of it the zeroing of its surface
+///     png_text_3GB       3.0 MiB   0.4, 0.4 ms     1.3 MB     1.9, 1.8 ms (shown, its text passed over)
+///     png_bad_text       1.0 MiB   0.5, 0.5 ms     1.3 MB     4.0, 2.8 ms
+///     png_most_text      8.0 MiB   0.8, 0.7 ms     1.3 MB     0.1, 2.8 ms
+///     png_slowest        8.0 MiB   1278, 1222 ms   1.3 MB     1.0, 0.9 ms
+///     png_costliest      8.0 MiB   277, 201 ms     33.3 MB    11, 9 ms
+///     png_photo          7.8 MiB   75, 106 ms      17.3 MB    18, 11 ms
+///     jpeg_slowest       7.8 MiB   1566, 1562 ms   37.5 MB    2.8, 0.3 ms
+///     jpeg_most_memory   0.1 MiB   518, 491 ms     49.5 MB    0.1, 0.1 ms
+///     jpeg_honest        3.4 MiB   74, 72 ms       17.6 MB    21, 19 ms, most of it the zeroing of its surface
 ///
-/// Before the text's bound held whatever the file's size, png_text_3GB was decoded, in 13 s and 3.2 GB (in the
-/// dev build, most of it in the inflating libraries, which are optimised there too).
+/// Before its text was passed over, png_text_3GB was refused at its first text in about 4 ms; before the
+/// text's bound held whatever the file's size, it was decoded, in 13 s and 3.2 GB.
 void costliestPictures(benchmark::State& state) {
     const auto pictures = costliestFiles();
     for ([[maybe_unused]] auto turn : state) {
