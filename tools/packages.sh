@@ -13,19 +13,19 @@ playing_packages=(
     libgl1-mesa-dri ca-certificates xdg-utils
 )
 
+# clang, whose libFuzzer the fuzzing targets are built with (tools/fuzz/build, and ./check, which builds
+# them too), and the symbolizer that reads its line tables.
+fuzzing_tools=(clang-19 libclang-rt-19-dev llvm-19)
+
 checking_packages=(
     "${playing_packages[@]}"
     clang-format-19 clang-tidy-19
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev zlib1g-dev
     xvfb xauth xdotool
+    "${fuzzing_tools[@]}"
 )
 
-# clang, whose libFuzzer the fuzzing targets are built with (tools/fuzz/build), and the symbolizer that
-# reads its line tables.
-fuzzing_packages=(
-    "${playing_packages[@]}"
-    clang-19 libclang-rt-19-dev llvm-19
-)
+fuzzing_packages=("${playing_packages[@]}" "${fuzzing_tools[@]}")
 
 # The packages among those named that aren't installed, one a line.
 missing_packages() {
