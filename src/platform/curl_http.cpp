@@ -5,7 +5,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -38,20 +40,27 @@ struct CurlHttp::Transfer {
         return count;
     }
 
-    void prepare(CURL* handle) {
-        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, isSecureWebAddress(url) ? "https" : "http,https");
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, mostRedirects);
-        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTime.count()));
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTime.count()));
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L); // Quitting doesn't wait for a slow name look-up.
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &receive);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    /// The first option that the handle refuses, or CURLE_OK. A transfer is sent only with all of them:
+    /// one without its bounds or its protocols would be one that nobody meant.
+    CURLcode prepare(CURL* handle) {
+        const CURLcode results[] = {
+            curl_easy_setopt(handle, CURLOPT_URL, url.c_str()),
+            curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https"),
+            curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR,
+                             isSecureWebAddress(url) ? "https" : "http,https"),
+            curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L),
+            curl_easy_setopt(handle, CURLOPT_MAXREDIRS, mostRedirects),
+            curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L),
+            curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L),
+            curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTime.count())),
+            curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTime.count())),
+            curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L),
+            curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L), // Quitting doesn't wait for a slow name look-up.
+            curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &receive),
+            curl_easy_setopt(handle, CURLOPT_WRITEDATA, this),
+        };
+        const auto refused = std::ranges::find_if(results, [](CURLcode result) { return result != CURLE_OK; });
+        return refused == std::end(results) ? CURLE_OK : *refused;
     }
 
     void end(CURLcode result, long status) {
@@ -67,27 +76,51 @@ struct CurlHttp::Transfer {
 /// The thread that carries out the transfers.
 class CurlHttp::Courier {
 public:
+    /// Null, with why, when libcurl can't be started: then there is no thread to wait on it either.
+    static std::unique_ptr<Courier> start(std::string& fault) {
+        if (const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT); started != CURLE_OK) {
+            fault = curl_easy_strerror(started);
+            return nullptr;
+        }
+        Owned<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
+        if (!multi) {
+            fault = "it has no room for its transfers";
+            return nullptr;
+        }
+        return std::unique_ptr<Courier>(new Courier(std::move(multi)));
+    }
+
+    // A wake-up that fails only leaves the thread to its next look, within `longestSleepMs`.
     ~Courier() {
         thread_.request_stop();
-        curl_multi_wakeup(multi_.get());
+        (void)curl_multi_wakeup(multi_.get());
     }
 
     void send(std::shared_ptr<Transfer> transfer) {
         const std::scoped_lock lock(mutex_);
         waiting_.push_back(std::move(transfer));
-        curl_multi_wakeup(multi_.get());
+        (void)curl_multi_wakeup(multi_.get());
     }
 
 private:
+    explicit Courier(Owned<CURLM, curl_multi_cleanup> multi) : multi_(std::move(multi)) {}
+
     void run(const std::stop_token& stop) {
-        curl_multi_setopt(multi_.get(), CURLMOPT_MAX_TOTAL_CONNECTIONS, mostConnections);
+        // Only a bound on the connections, which libcurl keeps by itself anyway.
+        (void)curl_multi_setopt(multi_.get(), CURLMOPT_MAX_TOTAL_CONNECTIONS, mostConnections);
         while (!stop.stop_requested()) {
             startWaiting();
             int runningCount = 0;
-            curl_multi_perform(multi_.get(), &runningCount);
+            const CURLMcode performed = curl_multi_perform(multi_.get(), &runningCount);
             collectEnded();
+            if (performed != CURLM_OK) {
+                failRunning();
+            }
             dropWhere([](const Transfer& transfer) { return transfer.isOver || transfer.isAbandoned; });
-            curl_multi_poll(multi_.get(), nullptr, 0, longestSleepMs, nullptr);
+            if (curl_multi_poll(multi_.get(), nullptr, 0, longestSleepMs, nullptr) != CURLM_OK) {
+                // Waits all the same, rather than turning round and round.
+                std::this_thread::sleep_for(std::chrono::milliseconds(longestSleepMs));
+            }
         }
         dropWhere([](const Transfer&) { return true; });
     }
@@ -98,9 +131,14 @@ private:
         lock.unlock();
         for (const auto& transfer : transfers) {
             CURL* handle = curl_easy_init();
-            transfer->prepare(handle);
+            if (handle == nullptr) {
+                transfer->end(CURLE_FAILED_INIT, 0);
+                continue;
+            }
             running_[handle] = transfer;
-            if (curl_multi_add_handle(multi_.get(), handle) != CURLM_OK) {
+            if (const CURLcode refused = transfer->prepare(handle); refused != CURLE_OK) {
+                transfer->end(refused, 0);
+            } else if (curl_multi_add_handle(multi_.get(), handle) != CURLM_OK) {
                 transfer->end(CURLE_FAILED_INIT, 0);
             }
         }
@@ -110,8 +148,19 @@ private:
         int left = 0;
         while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
             long status = 0;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+            if (curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK) {
+                status = 0; // No answer that can be told.
+            }
             running_.at(message->easy_handle)->end(message->data.result, status);
+        }
+    }
+
+    /// What libcurl can no longer carry out has failed, rather than never ending.
+    void failRunning() {
+        for (const auto& [handle, transfer] : running_) {
+            if (!transfer->isOver) {
+                transfer->end(CURLE_FAILED_INIT, 0);
+            }
         }
     }
 
@@ -126,31 +175,31 @@ private:
         });
     }
 
-    static CURLM* makeMulti() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        return curl_multi_init();
-    }
-
-    Owned<CURLM, curl_multi_cleanup> multi_{makeMulti()};
+    Owned<CURLM, curl_multi_cleanup> multi_;
     std::mutex mutex_;
     std::vector<std::shared_ptr<Transfer>> waiting_; ///< Under the mutex.
     std::map<CURL*, std::shared_ptr<Transfer>> running_;
     std::jthread thread_{[this](const std::stop_token& stop) { run(stop); }};
 };
 
-CurlHttp::CurlHttp(const HttpLimits& limits) : limits_(limits) {}
+CurlHttp::CurlHttp(const HttpLimits& limits, Warn warn) : limits_(limits), warn_(std::move(warn)) {}
 
 CurlHttp::~CurlHttp() = default;
 
 Action CurlHttp::get(const std::string& url, Listener onResponse) {
     const auto transfer = std::make_shared<Transfer>(url, limits_);
-    if (isWebAddress(url)) {
-        if (!courier_) {
-            courier_ = std::make_unique<Courier>();
+    if (isWebAddress(url) && !courier_ && !isUnstartable_) {
+        std::string fault;
+        courier_ = Courier::start(fault);
+        isUnstartable_ = !courier_;
+        if (isUnstartable_ && warn_) {
+            warn_("The game can't go online, as libcurl can't be started: " + fault + ", so it plays offline.");
         }
+    }
+    if (isWebAddress(url) && courier_) {
         courier_->send(transfer);
     } else {
-        transfer->end(CURLE_URL_MALFORMAT, 0);
+        transfer->end(isWebAddress(url) ? CURLE_FAILED_INIT : CURLE_URL_MALFORMAT, 0);
     }
     const auto process = std::make_shared<Process>();
     process->follow({.onCancel = [transfer] { transfer->isAbandoned = true; }});

@@ -14,7 +14,11 @@ struct HttpLimits {
 /// the first request, so neither a name look-up nor a handshake ever holds up a frame.
 class CurlHttp final : public Http {
 public:
-    explicit CurlHttp(const HttpLimits& limits = {});
+    /// Given a line for the player: libcurl that can't be started is said once, and every request then
+    /// fails at once, so that the game plays on offline.
+    using Warn = std::function<void(const std::string& line)>;
+
+    explicit CurlHttp(const HttpLimits& limits = {}, Warn warn = {});
     ~CurlHttp() override;
 
     Action get(const std::string& url, Listener onResponse) override;
@@ -32,8 +36,10 @@ private:
     };
 
     HttpLimits limits_;
+    Warn warn_;
     std::vector<Request> requests_;
     std::unique_ptr<Courier> courier_;
+    bool isUnstartable_ = false;
 };
 
 } // namespace wavora

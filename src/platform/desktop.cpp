@@ -28,7 +28,8 @@ Millis now() {
 struct Desktop::Parts {
     Parts(const DesktopOptions& options, DesktopLog& log)
         : pictures(options.assetsDirectory, {}), window(options.title, options.window),
-          painter(window.renderer(), pictures.fonts()), mixer(options.assetsDirectory, workers, log) {
+          painter(window.renderer(), pictures.fonts()), mixer(options.assetsDirectory, workers, log),
+          http({}, [&log](const std::string& line) { log.warn(line); }) {
         pictures.setScreenPixels(window.pixels());
         pictures.decodeOn(workers, foreignLane);
         window.setIcon(options.assetsDirectory + "/" + options.icon);
