@@ -23,7 +23,7 @@ struct Options {
     std::string platformName = "linux";
     bool isSimulator = false;
     std::optional<Size> window;
-    std::optional<std::string> documentsDirectory; ///< Prepared as it is read, or refused.
+    std::optional<std::string> documentsDirectory; ///< Prepared once the options are read, or refused.
     std::string configFile;
     bool isVerbose = false;
 };
@@ -56,8 +56,7 @@ void declare(CLI::App& app, Options& options) {
     app.add_option_function<std::string>(
            "--documents", [&options](const std::string& directory) { options.documentsDirectory = directory; },
            "Where the game keeps its files (default: ~/.local/share/wavora)")
-        ->type_name("DIR")
-        ->check(refuseDocuments);
+        ->type_name("DIR");
     app.add_option("--config", options.configFile, "A configuration whose settings replace the packaged ones")
         ->type_name("FILE");
     app.add_flag("--verbose", options.isVerbose,
@@ -82,38 +81,70 @@ std::optional<fs::path> defaultDocuments() {
     return data ? std::optional(*data / "wavora") : std::nullopt;
 }
 
+/// Folders that can't be used, said in one line for each cause: a home that is a file is one cause.
+void sayUnfit(Desktop& desktop, const std::optional<fs::path>& documents,
+              const std::optional<FolderFault>& files, const std::optional<fs::path>& state,
+              const std::optional<FolderFault>& log) {
+    const auto in = [](const FolderFault& fault) {
+        return quotedPath(fault.folder) + ", which " + fault.cause;
+    };
+    if (!state && !documents) {
+        desktop.warn("The game finds no home folder to keep its files and its log in, so nothing is kept.");
+        return;
+    }
+    if (files && log && files->cause == log->cause) {
+        const std::string where = files->folder == log->folder
+                                      ? quotedPath(files->folder)
+                                      : quotedPath(files->folder) + " and " + quotedPath(log->folder);
+        desktop.warn(
+            fmt::format("The game can't keep its files or its log in {}, which {}, so nothing is kept.", where,
+                        files->cause));
+        return;
+    }
+    if (!state) {
+        desktop.warn("The game finds no home folder to keep its log in, so it plays on without one.");
+    } else if (log) {
+        desktop.warn(fmt::format("The game can't keep its log in {}, so it plays on without one.", in(*log)));
+    }
+    if (!documents) {
+        desktop.warn("The game finds no home folder to keep its files in, so nothing is kept.");
+    } else if (files) {
+        desktop.warn(fmt::format("The game can't keep its files in {}, so nothing is kept.", in(*files)));
+    }
+}
+
 void play(const Options& options) {
+    const auto& chosen = options.documentsDirectory;
+    // Only now, so that an option that only asks, such as --help, makes nothing.
+    if (chosen) {
+        if (const std::string refused = refuseDocuments(*chosen); !refused.empty()) {
+            throw CLI::ValidationError("--documents", refused);
+        }
+    }
     const fs::path assets = findAssets();
     Config config = loadConfig(assets / "config.json");
     if (!options.configFile.empty()) {
         config = loadConfig(options.configFile, config);
     }
-    const auto& chosen = options.documentsDirectory;
     const std::optional<fs::path> documents = chosen ? std::optional<fs::path>(*chosen) : defaultDocuments();
-    const auto unusable = chosen || !documents ? std::nullopt : Folder(*documents).prepare();
+    const auto files = chosen || !documents ? std::nullopt : Folder(*documents).prepare();
     const std::optional<fs::path> state = userFolders().state;
+    const auto log = state ? Folder(*state / "wavora").prepare() : std::nullopt;
     Desktop desktop({.title = title,
                      .assetsDirectory = assets,
                      .icon = "images/_Icon.png",
                      .window = options.window,
-                     .log = {.file = state ? *state / "wavora/last-run.log" : fs::path(),
+                     .log = {.file = state && !log ? *state / "wavora/last-run.log" : fs::path(),
                              .isOnTerminal = options.isVerbose}});
-    // A child's game still starts: it plays as ever, and each save reports its own failure.
-    if (!state && !documents) {
-        desktop.warn("The game finds no home folder to keep its files and its log in, so nothing is kept.");
-    } else if (!state) {
-        desktop.warn("The game finds no home folder to keep its log in, so it plays on without one.");
-    }
-    if (!documents && state) {
-        desktop.warn("The game finds no home folder to keep its files in, so nothing is kept.");
-    } else if (unusable) {
-        desktop.warn(fmt::format("The game can't keep its files in \"{}\", which {}, so nothing is kept.",
-                                 shortened(documents->string()), *unusable));
-    }
+    // A child's game still starts: it plays as ever, and the first save that fails says so.
+    sayUnfit(desktop, documents, files, state, log);
+    FileCalls calls;
+    calls.failed = sayingTheFirstFailedSave([&desktop](const std::string& line) { desktop.warn(line); });
 
     Game game(desktop.devices(), {.engine = {.assetsDirectory = assets,
                                              .documentsDirectory = documents ? fs::absolute(*documents) : "",
-                                             .seed = static_cast<std::uint64_t>(std::time(nullptr))},
+                                             .seed = static_cast<std::uint64_t>(std::time(nullptr)),
+                                             .fileCalls = calls},
                                   .platformName = options.platformName,
                                   .environment = options.isSimulator ? "simulator" : "device",
                                   .config = config});

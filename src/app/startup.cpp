@@ -9,7 +9,9 @@
 #include <array>
 #include <fmt/core.h>
 #include <fmt/ranges.h>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace wavora {
 
@@ -100,8 +102,19 @@ std::string refusePlatformName(const std::string& name) {
 }
 
 std::string refuseDocuments(const std::string& directory) {
-    const auto unusable = Folder(directory).prepare();
-    return unusable ? fmt::format("\"{}\" {}", shortened(directory), *unusable) : "";
+    const auto unfit = Folder(directory).prepare();
+    return unfit ? unfit->said() : "";
+}
+
+std::function<void(const std::string& file, const std::string& reason)>
+sayingTheFirstFailedSave(std::function<void(const std::string& line)> warn) {
+    return [warn = std::move(warn), isSaid = std::make_shared<bool>(false)](const std::string& file,
+                                                                            const std::string& reason) {
+        if (!std::exchange(*isSaid, true)) {
+            warn(fmt::format("The game can't save {}: {}, so that file stays as it was until a save succeeds.",
+                             quotedPath(file), reason));
+        }
+    };
 }
 
 void startUp(Game& game) {

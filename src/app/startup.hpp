@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ std::string refusePlatformName(const std::string& name);
 /// Empty for a folder that can hold the game's files, which is made where there is none and rid of the
 /// drafts of saves cut short, and otherwise the reason to refuse it.
 std::string refuseDocuments(const std::string& directory);
+
+/// What a failed save is told to: the first of a run says which file and why, in a line for the player,
+/// and the others nothing more, as they most likely have the same cause.
+std::function<void(const std::string& file, const std::string& reason)>
+sayingTheFirstFailedSave(std::function<void(const std::string& line)> warn);
 
 /// How long a line that says why the game can't start may be, however long what it repeats.
 inline constexpr std::size_t longestRefusal = 400;

@@ -1,5 +1,7 @@
 #include "engine/files.hpp"
 
+#include "engine/log_line.hpp"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -41,31 +43,122 @@ bool isDraft(std::string_view name) {
            std::ranges::all_of(name.substr(name.size() - draftLetters), isLetter);
 }
 
-/// Locks a draft until it has been renamed, so that a game starting meanwhile leaves it alone. The lock is
-/// held by a copy of the file's descriptor, because the file is closed before the rename.
-class DraftLock {
+std::string systemReason() {
+    return std::generic_category().message(errno);
+}
+
+/// A lock of a whole directory. Drafts are made and locked under a shared one, and removed only under an
+/// exclusive one, so that a game starting meanwhile never finds a draft between its making and its lock.
+class DirectoryLock {
 public:
-    explicit DraftLock(int file) : copy_(::dup(file)) {
-        // Where the disk keeps no locks, the draft goes unguarded: a game starting meanwhile may remove it,
-        // and then this save fails at its rename, leaving the old file.
-        if (copy_ >= 0 && ::flock(copy_, LOCK_EX | LOCK_NB) != 0) {
-            ::close(copy_);
-            copy_ = -1;
+    DirectoryLock(const std::string& directory, int how)
+        : file_(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (file_ >= 0 && ::flock(file_, how) != 0) {
+            ::close(file_);
+            file_ = -1;
         }
     }
-    ~DraftLock() {
-        if (copy_ >= 0) {
-            ::close(copy_);
+    ~DirectoryLock() {
+        if (file_ >= 0) {
+            ::close(file_);
         }
     }
-    DraftLock(const DraftLock&) = delete;
-    DraftLock& operator=(const DraftLock&) = delete;
+    DirectoryLock(const DirectoryLock&) = delete;
+    DirectoryLock& operator=(const DirectoryLock&) = delete;
+
+    bool isHeld() const { return file_ >= 0; }
 
 private:
-    int copy_;
+    int file_;
 };
 
+/// Locks a file through a copy of its descriptor, which is kept open for as long as the lock is to last,
+/// because the file itself is closed before a draft's rename. Where the disk keeps no locks, the file goes
+/// unguarded: a game starting meanwhile may remove a draft, and then its save fails at the rename, leaving the
+/// old file.
+int lockedCopy(int file) {
+    const int copy = ::dup(file);
+    if (copy >= 0 && ::flock(copy, LOCK_EX | LOCK_NB) != 0) {
+        ::close(copy);
+        return -1;
+    }
+    return copy;
+}
+
+/// The draft is locked before the directory's lock is let go, so that no window is left between.
+int createLocked(const std::string& directory, char* pathTemplate, int (*create)(char*), int& lock) {
+    const DirectoryLock making(directory, LOCK_SH);
+    const int file = create(pathTemplate);
+    lock = file >= 0 ? lockedCopy(file) : -1;
+    return file;
+}
+
 } // namespace
+
+/// A draft on its way: locked from its making, and removed when it goes, unless it has been renamed.
+class FileDraft {
+public:
+    explicit FileDraft(std::string path) : path_(std::move(path)) {}
+    ~FileDraft() {
+        if (!isRenamed_ && isMade_) {
+            ::unlink(path_.c_str());
+        }
+        if (lock_ >= 0) {
+            ::close(lock_);
+        }
+    }
+    FileDraft(const FileDraft&) = delete;
+    FileDraft& operator=(const FileDraft&) = delete;
+
+    std::string path_;
+    int lock_ = -1;
+    bool isMade_ = false;
+    bool isRenamed_ = false;
+};
+
+struct HeldFile::Holding {
+    explicit Holding(std::unique_ptr<FileDraft> made) : draft(std::move(made)) {}
+
+    std::unique_ptr<FileDraft> draft;
+};
+
+const std::string& HeldFile::path() const {
+    static const std::string none;
+    return holding_ ? holding_->draft->path_ : none;
+}
+
+bool writeWhole(int file, std::string_view content, long (*write)(int, const void*, std::size_t)) {
+    while (!content.empty()) {
+        const long written =
+            write ? write(file, content.data(), content.size()) : ::write(file, content.data(), content.size());
+        if (written > 0) {
+            content.remove_prefix(static_cast<std::size_t>(written));
+        } else if (written == 0) {
+            errno = ENOSPC; // A write that takes not one byte of a file has found no room for it.
+            return false;
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string quotedPath(std::string_view path) {
+    // Room for any path that a person has, and not for one that only a mistake makes.
+    constexpr std::size_t longest = 240;
+    if (path.size() <= longest) {
+        return '"' + loggable(path) + '"';
+    }
+    const std::size_t end = path.rfind('/', longest);
+    if (end == std::string_view::npos || end == 0) {
+        return '"' + shortened(path) + '"'; // One name alone is too long, which only a mistake makes.
+    }
+    return '"' + loggable(path.substr(0, end + 1)) + "...\"";
+}
+
+std::string FolderFault::said() const {
+    return quotedPath(folder) + " " + cause;
+}
 
 FileCalls::FileCalls()
     : create(::mkstemp), write(::write), flush(::fsync), close(::close), rename(::rename),
@@ -116,23 +209,55 @@ bool Folder::save(std::string_view name, std::string_view content) const {
     if (directory_.empty()) {
         return false;
     }
+    const std::string target = path(name);
+    FileDraft draft(draftTemplate(target));
+    std::string fault = writeDraft(draft, content);
+    if (fault.empty()) {
+        if (calls_.rename(draft.path_.c_str(), target.c_str()) != 0) {
+            fault = systemReason();
+        } else {
+            draft.isRenamed_ = true;
+            if (!flushDirectory()) {
+                fault = systemReason();
+            }
+        }
+    }
+    if (!fault.empty() && calls_.failed) {
+        calls_.failed(target, fault);
+    }
+    return fault.empty();
+}
+
+HeldFile Folder::hold(std::string_view name, std::string_view content) const {
+    HeldFile held;
+    if (directory_.empty()) {
+        held.fault_ = "there is no folder to keep it in";
+        return held;
+    }
+    auto draft = std::make_unique<FileDraft>(draftTemplate(path(name)));
+    held.fault_ = writeDraft(*draft, content);
+    if (held.fault_.empty()) {
+        held.holding_ = std::make_shared<const HeldFile::Holding>(std::move(draft));
+    }
+    return held;
+}
+
+std::string Folder::writeDraft(FileDraft& draft, std::string_view content) const {
     std::error_code ignored; // If the directory can't be made, neither can the file.
     std::filesystem::create_directories(directory_, ignored);
-
-    const std::string target = path(name);
-    std::string draft = draftTemplate(target);
-    const int file = calls_.create(draft.data());
+    const int file = createLocked(directory_, draft.path_.data(), calls_.create, draft.lock_);
     if (file < 0) {
-        return false;
+        return systemReason();
     }
-    const DraftLock lock(file);
-    const bool isWritten = writeAll(file, content) && calls_.flush(file) == 0;
-    const bool isClosed = calls_.close(file) == 0;
-    if (isWritten && isClosed && calls_.rename(draft.c_str(), target.c_str()) == 0) {
-        return flushDirectory();
+    draft.isMade_ = true;
+    std::string fault;
+    if (!writeWhole(file, content, calls_.write) || calls_.flush(file) != 0) {
+        fault = systemReason();
     }
-    std::filesystem::remove(draft, ignored);
-    return false;
+    if (calls_.close(file) != 0 && fault.empty()) {
+        fault = systemReason();
+    }
+    return fault;
 }
 
 /// The rename is only an entry of the directory, which the disk may not have until it is flushed too.
@@ -142,7 +267,12 @@ bool Folder::flushDirectory() const {
         return false;
     }
     const bool isFlushed = calls_.flush(directory) == 0;
-    return calls_.close(directory) == 0 && isFlushed;
+    const int flushError = errno;
+    const bool isClosed = calls_.close(directory) == 0;
+    if (!isFlushed) {
+        errno = flushError;
+    }
+    return isClosed && isFlushed;
 }
 
 void Folder::remove(std::string_view name) const {
@@ -150,41 +280,86 @@ void Folder::remove(std::string_view name) const {
     std::filesystem::remove(path(name), ignored);
 }
 
-bool Folder::writeAll(int file, std::string_view content) const {
-    while (!content.empty()) {
-        const long written = calls_.write(file, content.data(), content.size());
-        if (written > 0) {
-            content.remove_prefix(static_cast<std::size_t>(written));
-        } else if (written == 0 || errno != EINTR) {
-            return false;
+OwnFile Folder::openOwn(std::string_view name) const {
+    const std::string file = path(name);
+    // While one game makes and locks its file, no other may take that file for a dead game's.
+    const DirectoryLock choosing(directory_, LOCK_EX);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // Made anew, not opened: whatever stands there, a pipe say, can't make the game wait.
+        const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (made >= 0) {
+            (void)::flock(made, LOCK_EX | LOCK_NB); // Where the disk keeps no locks, the file goes unguarded.
+            return {.descriptor = made};
+        }
+        if (errno != EEXIST) {
+            return {.fault = "cannot be written: " + systemReason()};
+        }
+        const int standing = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const bool isHeld = standing >= 0 && ::flock(standing, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (standing >= 0) {
+            ::close(standing);
+        }
+        if (isHeld) {
+            return {.fault = "is another running game's"};
+        }
+        std::error_code error;
+        std::filesystem::remove(file, error);
+        if (error) {
+            return {.fault = "cannot be replaced: " + error.message()};
         }
     }
-    return true;
+    return {.fault = "cannot be replaced: " + std::generic_category().message(EEXIST)};
 }
 
-std::optional<std::string> Folder::prepare() const {
+std::optional<FolderFault> Folder::makeDirectory() const {
     namespace fs = std::filesystem;
-    if (directory_.empty()) {
-        return "names no folder";
-    }
+    // The nearest folder that is there already is the one to blame, when it is a file, or can't be written.
+    fs::path standing = directory_;
     std::error_code error;
-    if (!fs::exists(directory_, error) && !fs::create_directories(directory_, error) && error) {
-        // In a folder of the system's, such as /proc, a folder or a file to be made is said not to exist.
-        return error == std::errc::no_such_file_or_directory ? "cannot be made there"
-                                                             : "cannot be made: " + error.message();
+    while (!fs::exists(standing, error) && standing.has_relative_path() && standing != standing.parent_path()) {
+        standing = standing.parent_path();
     }
-    if (!fs::is_directory(directory_, error)) {
-        return "is not a folder";
+    if (standing.empty()) {
+        standing = ".";
     }
-    // Only a file that is made and removed again tells truly, whoever the user and whatever the disk.
+    if (fs::exists(standing, error) && !fs::is_directory(standing, error)) {
+        return FolderFault{standing.string(), fs::is_regular_file(standing, error) ? "is a file, not a folder"
+                                                                                   : "is not a folder"};
+    }
+    if (fs::exists(directory_, error) || fs::create_directories(directory_, error) || !error) {
+        return std::nullopt;
+    }
+    if (error == std::errc::permission_denied || error == std::errc::read_only_file_system) {
+        return FolderFault{standing.string(), "cannot be written: " + error.message()};
+    }
+    // In a folder of the system's, such as /proc, a folder or a file to be made is said not to exist.
+    return FolderFault{directory_, error == std::errc::no_such_file_or_directory
+                                       ? "cannot be made there"
+                                       : "cannot be made: " + error.message()};
+}
+
+std::optional<FolderFault> Folder::prepare() const {
+    if (directory_.empty()) {
+        return FolderFault{"", "names no folder"};
+    }
+    if (auto fault = makeDirectory()) {
+        return fault;
+    }
+    // Only a byte that is written, flushed and removed again tells truly, whoever the user and whatever the
+    // disk: an empty file takes no room, and so it is made even on a full disk.
     std::string probe = path(".probe-XXXXXX");
-    const int file = ::mkstemp(probe.data());
+    const int file = calls_.create(probe.data());
     if (file < 0) {
-        return errno == ENOENT ? "cannot hold files"
-                               : "cannot be written: " + std::generic_category().message(errno);
+        return FolderFault{directory_,
+                           errno == ENOENT ? "cannot hold files" : "cannot be written: " + systemReason()};
     }
+    const bool isWritten = writeWhole(file, "\n", calls_.write) && calls_.flush(file) == 0;
+    const std::string reason = systemReason();
     ::close(file);
     ::unlink(probe.c_str());
+    if (!isWritten) {
+        return FolderFault{directory_, "cannot be written: " + reason};
+    }
     removeDrafts();
     return std::nullopt;
 }
@@ -192,6 +367,10 @@ std::optional<std::string> Folder::prepare() const {
 /// A draft that no save holds locked is one that a save cut short has left: its file is as it was.
 void Folder::removeDrafts() const {
     namespace fs = std::filesystem;
+    const DirectoryLock removing(directory_, LOCK_EX | LOCK_NB);
+    if (!removing.isHeld()) {
+        return; // Another game is making a draft this moment. Those that stay are only a waste of room.
+    }
     std::vector<fs::path> drafts;
     std::error_code error;
     for (fs::directory_iterator entry(directory_, error), end; !error && entry != end; entry.increment(error)) {

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace wavora {
 
-/// The system calls of a save. A test replaces one to make it fail.
+class FileDraft;
+
+/// The system calls of a save, and who hears of one that fails. A test replaces a call to make it fail.
 struct FileCalls {
+    /// Given the file's path and the system's word for what went wrong.
+    using Failure = std::function<void(const std::string& file, const std::string& reason)>;
+
     FileCalls();
 
     int (*create)(char* pathTemplate);
@@ -17,6 +24,52 @@ struct FileCalls {
     int (*rename)(const char* from, const char* to);
     /// Opens a directory for `flush`, which makes a rename in it last through a power cut.
     int (*openDirectory)(const char* path);
+    /// Told of every save that fails, but not of those of a folder of no directory, which keeps nothing.
+    Failure failed;
+};
+
+/// Writes the whole of `content` however many calls it takes. False, with errno telling why, when a call
+/// fails.
+bool writeWhole(int file, std::string_view content, long (*write)(int, const void*, std::size_t) = nullptr);
+
+/// A path as the player is shown it, in quotes: whole, so that it can be pasted, unless it is very long,
+/// when it is cut where a name ends.
+std::string quotedPath(std::string_view path);
+
+/// Why a folder can't keep files: the folder at fault, which may lie above it (a home that is a file),
+/// and what is wrong with it.
+struct FolderFault {
+    std::string folder;
+    std::string cause;
+
+    /// The folder, quoted, and the cause: "\"/home/ann\" is a file, not a folder".
+    std::string said() const;
+    bool operator==(const FolderFault&) const = default;
+};
+
+/// A file that this run alone writes, which is locked from its making until it is closed, so that a game
+/// starting meanwhile leaves it alone.
+struct OwnFile {
+    int descriptor = -1;
+    /// Why there is none, following the file's name: "is another running game's" when that game holds it.
+    std::string fault;
+};
+
+/// A copy of content that this run alone holds, under a draft's name: locked while it is held, so that no
+/// other game's start removes it, and removed with its last holder. A killed run's goes at the next start.
+class HeldFile {
+public:
+    /// Empty when it couldn't be saved.
+    const std::string& path() const;
+    /// Why it couldn't be saved, in the system's words.
+    const std::string& fault() const { return fault_; }
+
+private:
+    friend class Folder;
+    struct Holding;
+
+    std::shared_ptr<const Holding> holding_;
+    std::string fault_;
 };
 
 /// A directory whose files are read and written whole. One of no directory holds nothing and keeps nothing:
@@ -39,15 +92,22 @@ public:
     /// rename it leaves the old file whole, and after it the new content may not yet be on the disk.
     [[nodiscard]] bool save(std::string_view name, std::string_view content) const;
     void remove(std::string_view name) const;
+    /// A held copy of `content`, which is never renamed to `name`: for a file that is only read once.
+    HeldFile hold(std::string_view name, std::string_view content) const;
+    /// Opens the file of that name afresh, removing whatever stood there, unless another running game
+    /// holds it: that is left to it.
+    OwnFile openOwn(std::string_view name) const;
 
-    /// Makes the directory, and those above it, where there is none, and removes the drafts that saves cut
-    /// short have left. Nothing when files can be kept in it, and otherwise why not, in a few words that
-    /// follow its name.
-    std::optional<std::string> prepare() const;
+    /// Makes the directory, and those above it, where there is none, writes a byte into it to see that it
+    /// takes files, and removes the drafts that saves cut short have left. Nothing when files can be kept
+    /// in it, and otherwise why not.
+    std::optional<FolderFault> prepare() const;
 
 private:
+    /// Empty, or why the draft can't be written, in the system's words.
+    std::string writeDraft(FileDraft& draft, std::string_view content) const;
+    std::optional<FolderFault> makeDirectory() const;
     void removeDrafts() const;
-    bool writeAll(int file, std::string_view content) const;
     bool flushDirectory() const;
 
     std::string directory_;

@@ -4,7 +4,7 @@
 #include "engine/log_line.hpp"
 
 #include <cerrno>
-#include <fcntl.h>
+#include <fmt/core.h>
 #include <iostream>
 #include <system_error>
 #include <unistd.h>
@@ -14,6 +14,9 @@ namespace wavora {
 namespace fs = std::filesystem;
 
 namespace {
+
+/// Beyond that many, a game plays on without a log: that many at once is a mistake.
+constexpr int mostGamesAtOnce = 9;
 
 std::string systemReason() {
     return std::generic_category().message(errno);
@@ -36,22 +39,27 @@ DesktopLog::~DesktopLog() {
 
 std::string DesktopLog::open() {
     const fs::path folder = options_.file.parent_path();
-    if (const auto unusable = Folder(folder).prepare()) {
-        return '"' + shortened(folder.string()) + "\", which " + *unusable;
+    const Folder state(folder);
+    if (const auto unfit = state.prepare()) {
+        return quotedPath(unfit->folder) + ", which " + unfit->cause;
     }
-    const std::string named = '"' + shortened(options_.file.string()) + "\", which ";
-    // The last run's file is removed rather than opened: whatever stands there, a pipe say, can't make
-    // the game wait, and a file that another run still writes to is left to it.
-    std::error_code error;
-    fs::remove(options_.file, error);
-    if (error) {
-        return named + "cannot be replaced: " + error.message();
+    // A game that starts while another plays leaves that one's log to it, and keeps its own beside it.
+    for (int game = 1;; ++game) {
+        fs::path file = options_.file;
+        if (game > 1) {
+            file.replace_filename(
+                fmt::format("{}-{}{}", file.stem().string(), game, file.extension().string()));
+        }
+        const OwnFile own = state.openOwn(file.filename().string());
+        if (own.descriptor >= 0 || game == mostGamesAtOnce) {
+            options_.file = file;
+            file_ = own.descriptor;
+            return own.fault.empty() ? "" : quotedPath(file.string()) + ", which " + own.fault;
+        }
+        if (own.fault != "is another running game's") {
+            return quotedPath(file.string()) + ", which " + own.fault;
+        }
     }
-    file_ = ::open(options_.file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (file_ < 0) {
-        return named + "cannot be written: " + systemReason();
-    }
-    return {};
 }
 
 void DesktopLog::put(std::string_view line, bool isOnTerminal) {
@@ -71,21 +79,13 @@ void DesktopLog::put(std::string_view line, bool isOnTerminal) {
     } else {
         const std::string reason = systemReason();
         close();
-        warn("The game's log in \"" + shortened(options_.file.string()) + "\" cannot be written: " + reason +
+        warn("The game's log in " + quotedPath(options_.file.string()) + " cannot be written: " + reason +
              ", so the rest of it is left out.");
     }
 }
 
 bool DesktopLog::append(std::string_view text) const {
-    while (!text.empty()) {
-        const auto written = ::write(file_, text.data(), text.size());
-        if (written > 0) {
-            text.remove_prefix(static_cast<std::size_t>(written));
-        } else if (written == 0 || errno != EINTR) {
-            return false;
-        }
-    }
-    return true;
+    return writeWhole(file_, text);
 }
 
 void DesktopLog::close() {

@@ -8,7 +8,9 @@
 namespace wavora {
 
 struct DesktopLogOptions {
-    /// The log of this run, made afresh with its folder. Without one, the lines are kept nowhere.
+    /// The log of this run, made afresh with its folder. A game that starts while another still writes it
+    /// leaves it to that one and keeps its own beside it, "last-run-2.log" say. Without one, the lines are
+    /// kept nowhere.
     std::filesystem::path file;
     /// Every line goes to standard error as well, and not only those for the player.
     bool isOnTerminal = false;

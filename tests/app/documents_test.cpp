@@ -1,16 +1,14 @@
 // Whatever has happened to the files that the game keeps, it starts and plays, and loses nothing more.
 
+#include "app/startup.hpp"
 #include "promotion/catalogue_cache.hpp"
 #include "promotion/house_advert.hpp"
 #include "shell/scene_names.hpp"
 #include "support/failing_saves.hpp"
 #include "support/play.hpp"
+#include "support/unprivileged.hpp"
 
 #include <nlohmann/json.hpp>
-
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -80,22 +78,6 @@ void playThrough(const TemporaryDirectory& documents, const FileCalls& calls = {
     EXPECT_EQ(play.global.countScreen, 1);
 }
 
-/// Makes file permissions count for this thread, even when it is root's.
-class Unprivileged {
-public:
-    Unprivileged() {
-        syscall(SYS_capget, &header_, before_.data());
-        auto fewer = before_;
-        fewer[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
-        syscall(SYS_capset, &header_, fewer.data());
-    }
-    ~Unprivileged() { syscall(SYS_capset, &header_, before_.data()); }
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> before_{};
-};
-
 /// Plays through on these files, and gives what they are then.
 Files playThrough(const Files& files) {
     const TemporaryDirectory documents;
@@ -126,12 +108,17 @@ TEST(Documents, AreTakenAsDamagedWhenLongerThanTheyCanHonestlyBe) {
     }
 }
 
-TEST(Documents, StayAsTheyWereWhenEverySaveFails) {
-    for (const FileCalls& calls : failingSaves()) {
+TEST(Documents, StayAsTheyWereWhenEverySaveFailsOfWhichTheFirstIsSaid) {
+    for (FileCalls calls : failingSaves()) {
+        Names said;
+        calls.failed = sayingTheFirstFailedSave([&said](const std::string& line) { said.push_back(line); });
         const TemporaryDirectory documents;
         write(documents, soundFiles());
         playThrough(documents, calls);
         EXPECT_EQ(read(documents), soundFiles());
+        EXPECT_THAT(said, testing::ElementsAre("The game can't save \"" + documents.path() +
+                                               "/app_settings.json\": No space left on device, so that file "
+                                               "stays as it was until a save succeeds."));
     }
 }
 

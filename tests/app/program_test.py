@@ -112,16 +112,47 @@ class TouchBuild(WindowTest):
 
 
 class Unkept(WindowTest):
-    def test_a_home_that_cannot_hold_the_games_files_is_said_and_the_game_plays_on(self):
-        home = self.folder / ("home" * 50)
-        home.write_text("")
+    def test_a_home_that_cannot_hold_the_games_files_is_said_in_one_line_and_the_game_plays_on(self):
+        file = self.folder / ("home" * 50)
+        file.write_text("")
+        read_only = self.folder / "read-only"
+        read_only.mkdir(mode=0o500)
+        for variables, said in (
+            ({"HOME": file}, f'"{file}", which is a file, not a folder'),
+            ({"XDG_DATA_HOME": file, "XDG_STATE_HOME": file}, f'"{file}", which is a file, not a folder'),
+            ({"XDG_DATA_HOME": "/proc", "XDG_STATE_HOME": "/proc"}, '"/proc/wavora", which cannot be made there'),
+            *([({"HOME": read_only}, f'"{read_only}", which cannot be written: Permission denied')]
+              if not os.access(read_only, os.W_OK) else []),
+        ):
+            with self.subTest(variables):
+                self.environment |= {name: str(value) for name, value in variables.items()}
+                self.start("--window", "{}x{}".format(*self.SCREEN))
+                self.game.terminate()
+                self.expect_a_clean_exit()
+                lines = re.findall("The game can't keep.*", self.terminal.read_text())
+                self.assertEqual(lines, [f"The game can't keep its files or its log in {said}, so nothing is kept."])
+                for name in variables:
+                    del self.environment[name]
+                self.environment["HOME"] = str(self.folder)
+
+    def test_a_full_disk_is_said_in_one_line_at_start(self):
+        # A disk of 64 KiB, filled, in a user and mount namespace of the test's own.
+        home = self.folder / "full"
+        home.mkdir()
+        filling = f'mount -t tmpfs -o size=64k tmpfs {home} && {{ cat /dev/zero >{home}/x 2>/dev/null; exec "$@"; }}'
+        on_a_full_disk = ["unshare", "-rm", "sh", "-c", filling, "sh"]
+        if subprocess.run([*on_a_full_disk, "true"], capture_output=True).returncode != 0:
+            self.skipTest("this machine mounts nothing in a namespace of a test's own")
         self.environment["HOME"] = str(home)
-        self.start("--window", "{}x{}".format(*self.SCREEN))
-        # Each folder is named only in part.
-        for kept in ("files", "log"):
-            self.assertTrue(self.has_logged(rf'can\'t keep its {kept} in "/[^"\n]{{39}}\.\.\.", which cannot be made'))
+        self.start("--window", "{}x{}".format(*self.SCREEN), through=on_a_full_disk)
         self.game.terminate()
         self.expect_a_clean_exit()
+        folders = f'"{home}/.local/share/wavora" and "{home}/.local/state/wavora"'
+        self.assertEqual(
+            re.findall("The game can't.*", self.terminal.read_text()),
+            [f"The game can't keep its files or its log in {folders}, which cannot be written: No space left on "
+             "device, so nothing is kept."],
+        )
 
     def test_a_user_without_any_home_is_told_once_and_nothing_is_made_where_the_game_was_started(self):
         # A user that the user database doesn't know, in a user namespace of the test's own, with no HOME.
@@ -177,12 +208,12 @@ class BadInput(ProgramTest):
             ([WAVORA, "--platform", "tv"], "linux, tvos, ios, android, macos, win32 and WinPhone"),
             ([DRIVE, "--platform", "TVOS"], "linux, tvos, ios, android, macos, win32 and WinPhone"),
             ([WAVORA, "--documents", "/dev/null"], '"/dev/null" is not a folder'),
-            ([WAVORA, "--documents", "broken.json/saved"], '"broken.json/saved" cannot be made: Not a directory'),
+            ([WAVORA, "--documents", "broken.json/saved"], '"broken.json" is a file, not a folder'),
             ([WAVORA, "--documents", "/proc"], '"/proc" cannot hold files$'),
             ([WAVORA, "--documents", "/proc/saved"], '"/proc/saved" cannot be made there$'),
             ([WAVORA, "--documents", ""], '--documents: "" names no folder'),
             ([DRIVE, "--documents", ""], '--documents: "" names no folder'),
-            ([DRIVE, "--documents", "broken.json"], '"broken.json" is not a folder'),
+            ([DRIVE, "--documents", "broken.json"], '"broken.json" is a file, not a folder'),
             ([WAVORA, "--documents", "d" * 100_000], r'"d{40}\.\.\." cannot be made: File name too long'),
             # What was given is repeated only in part.
             ([WAVORA, "--window", "9" * 100_000], r"not 9{40}\.\.\.$"),
@@ -202,6 +233,12 @@ class BadInput(ProgramTest):
                 self.assertEqual(run.returncode, 1)
                 self.assertRegex(run.stderr, rf"\A{Path(command[0]).name}: .*{word}.*\n\Z")
                 self.assertLess(len(run.stderr), 500)
+
+    def test_asking_for_help_makes_nothing(self):
+        run = subprocess.run([WAVORA, "--documents", "saved", "--help"], env=self.environment, cwd=self.folder,
+                             capture_output=True, timeout=PATIENCE_SECONDS)
+        self.assertEqual(run.returncode, 0)
+        self.assertEqual(list(self.folder.iterdir()), [])
 
 
 if __name__ == "__main__":

@@ -41,6 +41,40 @@ TEST(DesktopLog, KeepsTheLinesAsTheyAreUntilItsBoundAndThenSaysOnceThatTheRestIs
                            "The rest of this run's log is left out, as the log keeps no more than 41 bytes.\n");
 }
 
+TEST(DesktopLog, KeepsAMebibyteByDefault) {
+    const StateFolder state;
+    const std::string line(1023, 'x'); // A kibibyte with its end of line.
+    {
+        DesktopLog log({.file = state.file});
+        for (int count = 0; count < 1025; ++count) {
+            log.write(line);
+        }
+    }
+    const std::string kept = state.log();
+    EXPECT_EQ(kept.size(), 1024 * 1024 + 85);
+    EXPECT_THAT(kept, testing::EndsWith("no more than 1048576 bytes.\n"));
+}
+
+TEST(DesktopLog, AGameThatStartsWhileAnotherPlaysLeavesThatOnesLogToIt) {
+    const StateFolder state;
+    CaptureStderr();
+    {
+        DesktopLog first({.file = state.file});
+        first.write("the first game's");
+        DesktopLog second({.file = state.file});
+        second.write("the second game's");
+        first.write("the first game's still");
+        EXPECT_EQ(state.log(), "the first game's\nthe first game's still\n");
+    }
+    {
+        DesktopLog alone({.file = state.file});
+        alone.write("a game alone");
+    }
+    EXPECT_EQ(GetCapturedStderr(), "");
+    EXPECT_EQ(state.log(), "a game alone\n");
+    EXPECT_EQ(state.folder.read("last-run-2.log"), "the second game's\n");
+}
+
 TEST(DesktopLog, ThePlayerSeesOnlyWhatToActOnUnlessEveryLineIsAskedFor) {
     for (const bool isOnTerminal : {false, true}) {
         const StateFolder state;
@@ -64,7 +98,7 @@ TEST(DesktopLog, APlaceThatCannotHoldTheLogIsSaidOnceAndCostsNothingMore) {
     } cases[] = {
         {"a file for its folder",
          [](const StateFolder& state) { (void)Folder(state.directory.path()).save("wavora", ""); },
-         R"(wavora", which is not a folder)"},
+         R"(wavora", which is a file, not a folder)"},
         {"a folder for its file",
          [](const StateFolder& state) { fs::create_directories(state.file / "inside"); },
          R"(last-run.log", which cannot be replaced: Directory not empty)"},
