@@ -10,7 +10,7 @@ namespace {
 
 using enum AdEvent::Phase;
 
-/// It exists only for the moment in which the picture is loaded.
+/// Each run's own copy of it exists only for the moment in which the picture is decoded.
 constexpr const char* pictureFile = "banner.download";
 
 } // namespace
@@ -23,8 +23,8 @@ void AdClient::init(const std::string& appId, Listener listener) {
 
 void AdClient::load(const std::string& unitId) {
     const std::string url = withQuery(address_, {{"app", appId_}, {"unit", unitId}});
-    downloadPicture(engine_, pending_, url, pictureFile, Size{bannerBox.width(), bannerBox.height()},
-                    [this](const ForeignPicture& fetched) { onDownloaded(fetched); });
+    fetchPicture(engine_, pending_, url, pictureFile, Size{bannerBox.width(), bannerBox.height()},
+                 [this](const ForeignPicture& fetched) { onDownloaded(fetched); });
 }
 
 void AdClient::onDownloaded(const ForeignPicture& fetched) {
@@ -36,7 +36,6 @@ void AdClient::onDownloaded(const ForeignPicture& fetched) {
     banner_.remove();
     // While the fetched picture is held, the image takes it as it is.
     banner_ = engine_.stage.top->addImage(fetched.picture->path);
-    engine_.documents.remove(pictureFile);
 
     // In the screen's pixels, so that the picture keeps its proportions.
     const Point unit = engine_.stage.contentScale();

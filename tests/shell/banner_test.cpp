@@ -2,6 +2,8 @@
 #include "drive/sample_pictures.hpp"
 #include "support/play.hpp"
 
+#include <filesystem>
+
 namespace wavora {
 namespace {
 
@@ -115,6 +117,33 @@ TEST(Banner, APictureThatWouldKeepTheDecoderBusyIsAFailedDownload) {
     deliverBanner(play);
     play.wait(30s);
     EXPECT_TRUE(showsBanner(play));
+}
+
+TEST(Banner, WhoseSaveFailsIsRefusedForThatReason) {
+    DriverOptions options = withBanner();
+    options.fileCalls.write = [](int, const void*, std::size_t) -> long { return errno = ENOSPC, -1; };
+    Play play(options);
+    play.wait(150ms);
+    deliverBanner(play);
+    EXPECT_THAT(play.log,
+                testing::Contains(testing::HasSubstr(
+                    "Admob failed !!!! no picture came from \"http://ads.test/b\": it could not be saved: "
+                    "No space left on device")));
+}
+
+TEST(Banner, IsDecodedFromAFileOfTheGamesOwnWhichGoesWithTheDecoding) {
+    Play play(withBanner());
+    // Another game's, which is decoding its banner at this moment.
+    ASSERT_TRUE(play.game.engine.documents.save("banner.download", "another game's"));
+    play.wait(150ms);
+    deliverBanner(play);
+    play.enter(1);
+    play.wait(30s);
+    EXPECT_TRUE(showsBanner(play));
+    EXPECT_EQ(play.game.engine.documents.read("banner.download"), "another game's");
+    const auto left =
+        std::distance(std::filesystem::directory_iterator(play.game.engine.documents.path("")), {});
+    EXPECT_EQ(left, 1);
 }
 
 TEST(Banner, IsNotEvenAskedForInKidsModeOfflineOrOnTv) {
