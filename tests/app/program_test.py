@@ -235,10 +235,12 @@ class BadInput(ProgramTest):
                 self.assertLess(len(run.stderr), 500)
 
     def test_asking_for_help_makes_nothing(self):
-        run = subprocess.run([WAVORA, "--documents", "saved", "--help"], env=self.environment, cwd=self.folder,
-                             capture_output=True, timeout=PATIENCE_SECONDS)
-        self.assertEqual(run.returncode, 0)
-        self.assertEqual(list(self.folder.iterdir()), [])
+        for program in WAVORA, DRIVE:
+            with self.subTest(program.name):
+                run = subprocess.run([program, "--documents", "saved", "--help"], env=self.environment,
+                                     cwd=self.folder, capture_output=True, timeout=PATIENCE_SECONDS)
+                self.assertEqual(run.returncode, 0)
+                self.assertEqual(list(self.folder.iterdir()), [])
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -16,15 +17,21 @@ int drive(int argc, char** argv) {
                    "One of " + wavora::listedPlatformNames() + ": \"tvos\" is the TV build")
         ->check(wavora::refusePlatformName);
     app.add_option("--seed", options.seed, "Decides everything that is drawn by chance");
-    app.add_option("--documents", options.documentsDirectory,
-                   "Where the game keeps its files (default: a temporary directory)")
-        ->check(wavora::refuseDocuments);
+    std::optional<std::string> documents; // Given, if only as "", which is refused.
+    app.add_option("--documents", documents, "Where the game keeps its files (default: a temporary directory)");
     app.add_flag("--online", options.isOnline, "The connectivity probe answers true");
     app.add_option("--size", size, "The screen in pixels, WxH")->delimiter('x')->check(CLI::Range(16, 8192));
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& helpOrVersion) {
         return app.exit(helpOrVersion);
+    }
+    // Only now, so that an option that only asks, such as --help, makes nothing.
+    if (documents) {
+        if (const std::string refused = wavora::refuseDocuments(*documents); !refused.empty()) {
+            throw CLI::ValidationError("--documents", refused);
+        }
+        options.documentsDirectory = *documents;
     }
 
     options.screenPixels = {static_cast<double>(size.first), static_cast<double>(size.second)};
