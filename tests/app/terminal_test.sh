@@ -118,9 +118,10 @@ EOF
         # It asks, as it does unless told not to, as ./check -y tells the tests that it runs.
         shown=$(echo y | at_a_terminal "PATH='$scratch/bin':\$PATH; unset WAVORA_YES
             source '$project/tools/packages.sh'; install_packages 'the game' foo")
-        [[ $shown == *"Looking for what is missing for the game, 2 s"*"missing for the game: foo."* ]] ||
+        # Some count of the seconds, whichever a busy machine lets it show.
+        [[ $shown == *"Looking for what is missing for the game, "[2-9]" s"*"missing for the game: foo."* ]] ||
             fail "While apt made its plan it showed: $shown"
-        [[ $shown == *"Installing the packages: 9% (unpacking foo), 3 s"*"The packages are installed."* ]] ||
+        [[ $shown == *"Installing the packages: 9% (unpacking foo), "[2-9]" s"*"The packages are installed."* ]] ||
             fail "While apt stood on one step it showed: $shown"
         ;;
 
