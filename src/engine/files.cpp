@@ -43,10 +43,6 @@ bool isDraft(std::string_view name) {
            std::ranges::all_of(name.substr(name.size() - draftLetters), isLetter);
 }
 
-std::string systemReason() {
-    return std::generic_category().message(errno);
-}
-
 /// A lock of a whole directory. Drafts are made and locked under a shared one, and removed only under an
 /// exclusive one, so that a game starting meanwhile never finds a draft between its making and its lock.
 class DirectoryLock {
@@ -125,6 +121,10 @@ struct HeldFile::Holding {
 const std::string& HeldFile::path() const {
     static const std::string none;
     return holding_ ? holding_->draft->path_ : none;
+}
+
+std::string systemReason() {
+    return std::generic_category().message(errno);
 }
 
 bool writeWhole(int file, std::string_view content, long (*write)(int, const void*, std::size_t)) {

@@ -28,6 +28,9 @@ struct FileCalls {
     Failure failed;
 };
 
+/// The system's word for the last call that failed, from errno.
+std::string systemReason();
+
 /// Writes the whole of `content` however many calls it takes. False, with errno telling why, when a call
 /// fails.
 bool writeWhole(int file, std::string_view content, long (*write)(int, const void*, std::size_t) = nullptr);

@@ -18,10 +18,6 @@ namespace {
 /// Beyond that many, a game plays on without a log: that many at once is a mistake.
 constexpr int mostGamesAtOnce = 9;
 
-std::string systemReason() {
-    return std::generic_category().message(errno);
-}
-
 } // namespace
 
 DesktopLog::DesktopLog(DesktopLogOptions options) : options_(std::move(options)) {
