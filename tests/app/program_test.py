@@ -42,7 +42,16 @@ class WindowTest(ProgramTest):
     def setUp(self):
         super().setUp()
         # A leak of the game's fails the run, and the known ones of libraries outside it are left out.
-        self.environment["LSAN_OPTIONS"] = f"suppressions={LEAKS_OF_OTHERS}:print_suppressions=0"
+        suppressions = self.quoted_for_sanitizer(LEAKS_OF_OTHERS)
+        self.environment["LSAN_OPTIONS"] = f"suppressions={suppressions}:print_suppressions=0"
+
+    def quoted_for_sanitizer(self, path):
+        """The path as a sanitizer's option takes it: quoted, as a folder's name may have spaces and colons.
+        Quotes can't be escaped there, so a path with both kinds is copied to the test's own folder first."""
+        if "'" in str(path) and '"' in str(path):
+            path = shutil.copy(path, self.folder)
+        quote = "'" if "'" not in str(path) else '"'
+        return f"{quote}{path}{quote}"
 
     def spawn(self, *command, env=None, **options):
         process = self.enterContext(subprocess.Popen(command, env=env or self.environment, cwd=self.folder, **options))

@@ -87,7 +87,7 @@ class Rule(unittest.TestCase):
     def test_a_source_added_or_removed_builds_the_assets_again(self):
         project = Path(self.enterContext(tempfile.TemporaryDirectory()))
         (project / "CMakeLists.txt").write_text(
-            f"cmake_minimum_required(VERSION 3.25)\nproject(rule NONE)\ninclude({ROOT}/cmake/assets.cmake)\n"
+            f"cmake_minimum_required(VERSION 3.25)\nproject(rule NONE)\ninclude([==[{ROOT}/cmake/assets.cmake]==])\n"
         )
         runs = project / "runs"
         script = project / "tools/assets/build.py"
