@@ -12,41 +12,68 @@ fail() {
 }
 
 # Runs bash with the given commands where stderr is a terminal, a pseudo-terminal that `script` makes,
-# and says what it showed there, whatever their status: the case judges that. `script` hands its command
-# to $SHELL, which may be any shell, so the commands go to bash in a file of their own.
+# and says what it showed there, whatever their status: the case judges that. What is typed at that
+# terminal is what the command after them writes, if there is one, or else nothing, whatever terminal the
+# test itself was started at. `script`
+# hands its command to $SHELL, which may be any shell, so the commands go to bash in a file of their own,
+# and they name the paths below as variables, since a person's folder may have any name.
 at_a_terminal() {
     printf '%s\n' "$1" >"$scratch/at_a_terminal"
-    script -qec "bash '$scratch/at_a_terminal'" /dev/null || true
+    shift
+    "${@:-true}" | timeout 120 script -qec 'bash "$scratch/at_a_terminal"' /dev/null || true
 }
 
-# Puts a program in place of the machine's, as a shell script of one line, such as "exit 1".
+# Puts a program in place of the machine's, as a bash script of one line, such as "exit 1", which may
+# name $scratch.
 mkdir -p "$scratch/bin"
 fake() {
-    printf '#!/bin/sh\n%s\n' "$2" >"$scratch/bin/$1"
+    printf '#!/bin/bash\nscratch=%q\n%s\n' "$scratch" "$2" >"$scratch/bin/$1"
     chmod a+rx "$scratch/bin/$1"
 }
+# sudo goes by the user's groups where it can't say whether it serves, so a case that fakes sudo as one
+# that doesn't serve fakes them too, whoever runs the test.
+no_sudo() {
+    fake sudo "exit 1"
+    fake id 'echo users'
+}
 
-# The scripts as they are, in a folder whose name has a space, where a user other than root may read and
-# write. As root, what needs a password runs as nobody, since root needs none.
-game="$scratch/My Games"
+# The scripts as they are, in a folder whose name has a space, an apostrophe and letters beyond ASCII,
+# where a user other than root may read and write. As root, what needs a password runs as nobody, since
+# root needs none.
+game="$scratch/Mia's Games, été"
 mkdir -p "$game/tools" "$game/build/release"
-cp "$project/play" "$game"
+cp "$project/play" "$project/check" "$game"
 cp "$project/tools/packages.sh" "$project/tools/progress.sh" "$game/tools"
 chmod a+rwx "$scratch"
 chmod -R a+rwX "$game"
 as_user=()
 ((EUID != 0)) || as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+export project scratch game
 
-# Every package that ./play needs, as dpkg-query lists those that are installed.
+# Every package that ./play needs, and every one that ./check needs, as dpkg-query lists those that are
+# installed.
 installed=$(source "$project/tools/packages.sh" && printf 'installed %s\n' "${playing_packages[@]}")
+checkable=$(source "$project/tools/packages.sh" && printf 'installed %s\n' "${checking_packages[@]}")
+
+# ./check with every package there, and every program that it runs faked but what `check_fakes` says:
+# the linter finds a fault in each file, and the tests pass.
+check_fakes() {
+    mkdir -p "$game/src" "$game/tools" "$game/benchmarks" "$game/tests"
+    touch "$game/src/one.cpp" "$game/src/two.cpp"
+    fake dpkg-query "echo '$checkable'"
+    fake clang-format-19 "exit 0"
+    fake cmake 'case $1 in --build) echo "[1/1] Linking wavora" ;; esac'
+    fake ctest 'echo "100% tests passed, 0 tests failed out of 1"'
+    fake clang-tidy-19 'echo "$4:1:1: warning: a fault of $4 [lint]"; exit 1'
+}
 
 case $1 in
     # The line redraws itself while a step stands still, and the output is kept whole meanwhile, a line
     # that the wait cut in two and a last one without an end included.
     TheLineMoves)
-        shown=$(at_a_terminal "source '$project/tools/progress.sh'
-            { echo '[1/2] first'; printf '[2/2] sec'; sleep 3.5; printf 'ond\nlast'; } |
-                following Building >'$scratch/copy'")
+        shown=$(at_a_terminal 'source "$project/tools/progress.sh"
+            { echo "[1/2] first"; printf "[2/2] sec"; sleep 3.5; printf "ond\nlast"; } |
+                following Building >"$scratch/copy"')
         [[ $shown == *"Building: step 1 of 2, 3 s"* ]] || fail "The line stood still: $shown"
         diff <(printf '[1/2] first\n[2/2] second\nlast') "$scratch/copy"
         ;;
@@ -54,9 +81,9 @@ case $1 in
     # Where stderr and stdin are a terminal but there is no /dev/tty to open, as under setsid, the line
     # is drawn without a word of error, and the question is answered through stdin.
     WithoutTty)
-        shown=$(at_a_terminal "setsid -w bash -c \"source '$project/tools/packages.sh'
-            show_line 'Building the game'; show_line
-            agreed <<<y && echo agreed\"")
+        shown=$(at_a_terminal 'setsid -w bash -c "source \"\$project/tools/packages.sh\"
+            show_line \"Building the game\"; show_line
+            agreed <<<y && echo agreed"')
         [[ $shown == *"Building the game"* && $shown == *agreed* && $shown != *tty* ]] ||
             fail "Without /dev/tty it showed: $shown"
         ;;
@@ -67,13 +94,33 @@ case $1 in
         # Every package is missing, sudo won't serve without a password, and the desktop's programs say
         # how they were called; nothing else of the machine's is on the path.
         fake dpkg-query ""
-        fake sudo "exit 1"
-        for program in x-terminal-emulator notify-send; do
-            fake "$program" "echo $program \"\$@\" >>'$scratch/called'"
-        done
+        no_sudo
+        fake x-terminal-emulator 'echo x-terminal-emulator "$@" >>"$scratch/called"'
+        # The notice as the desktop shows it: notify-send reads C's escapes, and the desktop then reads
+        # the text as markup.
+        cat >"$scratch/bin/notify-send" <<NOTIFY
+#!/usr/bin/python3
+import html, os, re, sys
+escapes = {"b": "\\b", "f": "\\f", "n": "\\n", "r": "\\r", "t": "\\t", "v": "\\v"}
+def unescaped(match):
+    code = match.group(1)
+    return chr(int(code, 8)) if code[0] in "01234567" else escapes.get(code, code)
+summary, body = (re.sub(r"\\\\([0-7]{1,3}|.)", unescaped, text, flags=re.S) for text in sys.argv[-2:])
+body = html.unescape(re.sub("<[^>]*>", "", body))
+with open(os.path.join(os.path.dirname(os.path.dirname(sys.argv[0])), "called"), "a") as called:
+    called.write(f"notify-send {summary}: {body}\\n")
+NOTIFY
+        chmod a+rx "$scratch/bin/notify-send"
         for program in bash dirname readlink grep; do
             ln -s "$(command -v "$program")" "$scratch/bin"
         done
+
+        # Whether the command at the end of the line, pasted into a terminal, runs ./play.
+        runs_play() {
+            local run=${1##*in a terminal, run } pasted=()
+            [[ $run != "$1" ]] && eval "pasted=($run)" 2>/dev/null && ((${#pasted[@]} == 1)) &&
+                [[ ${pasted[0]} == "$game/play" ]]
+        }
 
         # What the desktop has, and what ./play should then call.
         while IFS='|' read -r has display expected; do
@@ -86,19 +133,20 @@ case $1 in
                 bash "$game/play" --window 800x480 </dev/null 2>&1) || status=$?
             called=$(cat "$scratch/called" 2>/dev/null || true)
             [[ $called == $expected ]] || fail "With '$has' and DISPLAY '$display' it called: $called"
-            # What it says to run can be pasted as it stands, space and all.
+            # What it says to run, on the terminal and on the desktop, can be pasted as it stands,
+            # whatever the folder's name.
             if [[ $has != *x-terminal-emulator* || -z $display ]]; then
-                pasted=() run=${said##*in a terminal, run }
-                [[ $run == "$said" ]] || eval "pasted=($run)"
-                ((status == 1 && ${#pasted[@]} == 1)) && [[ ${pasted[0]} == "$game/play" ]] ||
+                ((status == 1)) && runs_play "$said" ||
                     fail "With '$has' and DISPLAY '$display' it said ($status): $said"
+                [[ $called != notify-send* ]] || runs_play "$called" ||
+                    fail "With '$has' and DISPLAY '$display' the desktop showed: $called"
             fi
             for program in x-terminal-emulator notify-send; do
                 [[ ! -e $scratch/bin/$program.off ]] || mv "$scratch/bin/$program.off" "$scratch/bin/$program"
             done
         done <<EOF
 x-terminal-emulator notify-send|:1|x-terminal-emulator -e bash -c * play $game/play --window 800x480
-notify-send|:1|notify-send * in a terminal, run *
+notify-send|:1|notify-send Wavora Brimbly Drovels: * in a terminal, run *
 x-terminal-emulator notify-send||
 EOF
         ;;
@@ -116,8 +164,8 @@ EOF
                 echo 'pmstatus:foo:90:Setting up foo' >&3 ;;
         esac"
         # It asks, as it does unless told not to, as ./check -y tells the tests that it runs.
-        shown=$(echo y | at_a_terminal "PATH='$scratch/bin':\$PATH; unset WAVORA_YES
-            source '$project/tools/packages.sh'; install_packages 'the game' foo")
+        shown=$(at_a_terminal 'PATH=$scratch/bin:$PATH; unset WAVORA_YES
+            source "$project/tools/packages.sh"; install_packages "the game" foo' echo y)
         # Some count of the seconds, whichever a busy machine lets it show.
         [[ $shown == *"Looking for what is missing for the game, "[2-9]" s"*"missing for the game: foo."* ]] ||
             fail "While apt made its plan it showed: $shown"
@@ -125,11 +173,22 @@ EOF
             fail "While apt stood on one step it showed: $shown"
         ;;
 
+    # The first thing that ./play says, before dpkg or apt is asked anything, is what it looks for, as
+    # that may take apt seconds on a bare system.
+    PlaySaysFirstWhatItLooksFor)
+        fake dpkg-query 'echo "dpkg-query was asked" >&2'
+        fake sudo 'case $1 in -n) exit 0 ;; -S) shift ;; esac; exec "$@"'
+        fake apt-get 'echo "apt-get was asked" >&2; exit 1'
+        shown=$(at_a_terminal 'PATH=$scratch/bin:$PATH bash "$game/play" -y')
+        [[ $shown == *"Looking for what is missing for the game"*"dpkg-query was asked"*"apt-get was asked"* ]] ||
+            fail "It showed: $shown"
+        ;;
+
     # sudo asks through the terminal, and where there is no /dev/tty to open, as under setsid, through
     # stdin and stderr.
     SudoWithoutTty)
-        fake sudo "[ \"\$1\" = -n ] || echo \"\$*\" >'$scratch/called'"
-        ran="env PATH='$scratch/bin':\$PATH bash -c \"source '$project/tools/packages.sh'; as_root Doing true\""
+        fake sudo '[ "$1" = -n ] || echo "$*" >"$scratch/called"'
+        ran='env PATH="$scratch/bin:$PATH" bash -c "source \"\$project/tools/packages.sh\"; as_root Doing true"'
         at_a_terminal "${as_user[*]} $ran" >/dev/null
         called=$(cat "$scratch/called")
         [[ $called == true ]] || fail "At a terminal sudo was called with: $called"
@@ -141,7 +200,7 @@ EOF
     # ./play --help gives ./play's own options before the game's, and where the game isn't built yet it
     # says so, and installs nothing to build it.
     HelpGivesPlaysOwnOptions)
-        fake dpkg-query "echo dpkg-query >'$scratch/called'"
+        fake dpkg-query 'echo dpkg-query >"$scratch/called"'
         said=$(PATH="$scratch/bin:$PATH" bash "$game/play" --help 2>&1)
         [[ $said == *--install-menu*--remove-menu*"The game isn't built yet"* && ! -e $scratch/called ]] ||
             fail "Unbuilt, it said: $said"
@@ -156,8 +215,8 @@ EOF
     RemovalAsksOnlyWhereSomethingIsLeft)
         build=$game/build/release
         fake dpkg-query "echo '$installed'"
-        fake sudo "exit 1"
-        fake su "echo su >'$scratch/called'"
+        no_sudo
+        fake su 'echo su >"$scratch/called"'
         touch "$build/uninstall.cmake" "$scratch/there"
         mkdir -p "$scratch/empty" "$scratch/full" && touch "$scratch/full/other"
         # The manifest, the folders, and whether root is asked.
@@ -196,6 +255,42 @@ EOF
         PATH="$scratch/bin:$PATH" bash "$game/play" --install-menu </dev/null 2>/dev/null
         owners=$(stat -c %u "$build/install_manifest.txt" "$build/install_folders.txt" | sort -u)
         [[ $owners == 65534 ]] || fail "The lists are owned by $owners"
+        ;;
+
+    # At a terminal, what the linter found is shown whole after the tests, and so is the verdict.
+    CheckShowsWhatTheLinterFound)
+        check_fakes
+        shown=$(at_a_terminal 'PATH=$scratch/bin:$PATH; bash "$game/check"')
+        [[ $shown == *"src/one.cpp:1:1: warning: a fault of src/one.cpp"* &&
+            $shown == *"src/two.cpp:1:1: warning: a fault of src/two.cpp"* &&
+            $shown == *"clang-tidy found the faults above."*"100% tests passed"* && $shown != *[Bb]inary* ]] ||
+            fail "It showed: $shown"
+        ;;
+
+    # Ctrl-C stops all that ./check started, the linter too, which has a process group of its own, and
+    # it says so, claiming no fault.
+    CheckStopsAtCtrlC)
+        check_fakes
+        # As ctest and ninja do, the tests end at Ctrl-C and say so through their status.
+        fake ctest 'trap "kill \$!; exit 8" INT; echo $$ >"$scratch/ctest"; sleep 300 & wait'
+        fake clang-tidy-19 'echo $$ >>"$scratch/linters"; exec sleep 300'
+        # Ctrl-C, once the tests and the linter are under way.
+        ctrl_c() {
+            until [[ -s $scratch/ctest && $(grep -c "" "$scratch/linters" 2>/dev/null) == 2 ]]; do
+                sleep 0.1
+            done
+            printf '\003'
+        }
+        shown=$(at_a_terminal 'PATH=$scratch/bin:$PATH; bash "$game/check"; echo "It ended with $?."' ctrl_c)
+        [[ $shown == *"./check was stopped before it was done, so it has no verdict."*"It ended with 130."* &&
+            $shown != *"found the faults"* ]] || fail "It showed: $shown"
+        # Signalled, each of them is gone within seconds.
+        for _ in {1..100}; do
+            left=$(cat "$scratch/ctest" "$scratch/linters" | xargs ps -o pid=,args= -p || true)
+            [[ -n $left ]] || break
+            sleep 0.1
+        done
+        [[ -z $left ]] || fail "Still running: $left"
         ;;
 
     *) fail "No case $1" ;;
