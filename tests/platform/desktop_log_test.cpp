@@ -75,6 +75,28 @@ TEST(DesktopLog, AGameThatStartsWhileAnotherPlaysLeavesThatOnesLogToIt) {
     EXPECT_EQ(state.folder.read("last-run-2.log"), "the second game's\n");
 }
 
+TEST(DesktopLog, AGameThatFindsNineOthersKeepingTheirLogsSaysSoAndPlaysOnWithoutOne) {
+    const StateFolder state;
+    std::vector<std::unique_ptr<DesktopLog>> playing;
+    for (int game = 1; game <= 9; ++game) {
+        playing.push_back(std::make_unique<DesktopLog>(DesktopLogOptions{.file = state.file}));
+    }
+    playing.back()->write("the ninth");
+    for (const char* game : {"the tenth", "the eleventh"}) {
+        CaptureStderr();
+        {
+            DesktopLog another({.file = state.file});
+            another.write(game);
+        }
+        EXPECT_EQ(GetCapturedStderr(), "The game can't keep its log in " +
+                                           quotedPath(state.file.parent_path().string()) +
+                                           ", where 9 other running games keep theirs already, so it plays on "
+                                           "without one.\n")
+            << game;
+    }
+    EXPECT_EQ(state.folder.read("last-run-9.log"), "the ninth\n");
+}
+
 TEST(DesktopLog, ThePlayerSeesOnlyWhatToActOnUnlessEveryLineIsAskedFor) {
     for (const bool isOnTerminal : {false, true}) {
         const StateFolder state;
