@@ -223,9 +223,9 @@ bool Folder::save(std::string_view name, std::string_view content) const {
         }
     }
     if (!fault.empty() && calls_.failed) {
-        calls_.failed(target, fault);
+        calls_.failed(target, fault, draft.isRenamed_);
     }
-    return fault.empty();
+    return draft.isRenamed_;
 }
 
 HeldFile Folder::hold(std::string_view name, std::string_view content) const {

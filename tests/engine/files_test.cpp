@@ -22,8 +22,8 @@ TEST(Files, AFailureAtAnyStepOfASaveIsReportedWithItsFileAndCauseAndLeavesTheOld
     ASSERT_TRUE(Folder(directory.path()).save("file", "old"));
     for (FileCalls calls : failingSaves()) {
         std::vector<std::string> told;
-        calls.failed = [&told](const std::string& file, const std::string& reason) {
-            told.push_back(file + ": " + reason);
+        calls.failed = [&told](const std::string& file, const std::string& reason, bool isInPlace) {
+            told.push_back(file + ": " + reason + (isInPlace ? ", in place" : ""));
         };
         const Folder folder(directory.path(), calls);
         EXPECT_FALSE(folder.save("file", "new content"));
@@ -33,12 +33,17 @@ TEST(Files, AFailureAtAnyStepOfASaveIsReportedWithItsFileAndCauseAndLeavesTheOld
     }
 }
 
-TEST(Files, AFailureToFlushTheDirectoryIsReportedAndLeavesTheNewFileWhole) {
-    for (const FileCalls& calls : failingDirectoryFlushes()) {
+TEST(Files, AFailureToFlushTheDirectoryIsReportedThoughTheSaveIsDoneAsItsNewFileIsInPlace) {
+    for (FileCalls calls : failingDirectoryFlushes()) {
         const TemporaryDirectory directory;
         ASSERT_TRUE(Folder(directory.path()).save("file", "old"));
+        std::vector<std::string> told;
+        calls.failed = [&told](const std::string& file, const std::string& reason, bool isInPlace) {
+            told.push_back(file + ": " + reason + (isInPlace ? ", in place" : ""));
+        };
         const Folder folder(directory.path(), calls);
-        EXPECT_FALSE(folder.save("file", "new content"));
+        EXPECT_TRUE(folder.save("file", "new content"));
+        EXPECT_THAT(told, testing::ElementsAre(folder.path("file") + ": No space left on device, in place"));
         EXPECT_EQ(folder.read("file"), "new content");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
     }
@@ -193,7 +198,7 @@ TEST(Files, AFullDiskIsSaidAtStartAndAtTheSaveThatFailsWhichLeavesTheOldFileWhol
     const auto found = onAFullDisk([](const std::string& disk) {
         FileCalls calls;
         std::string told;
-        calls.failed = [&told](const std::string&, const std::string& reason) { told = reason; };
+        calls.failed = [&told](const std::string&, const std::string& reason, bool) { told = reason; };
         const Folder folder(disk, calls);
         const auto fault = folder.prepare();
         const bool isSaved = folder.save("kept", std::string(100, 'n'));
