@@ -23,6 +23,8 @@ int openForFlush(const char* path) {
     return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+constexpr auto noFolder = "there is no folder to keep it in";
+
 /// What a draft's name ends in, before the six letters and digits that `mkstemp` chooses.
 constexpr std::string_view draftMark = ".draft-";
 constexpr std::size_t draftLetters = 6;
@@ -205,8 +207,11 @@ std::optional<std::string> Folder::read(std::string_view name, std::size_t longe
     return content;
 }
 
-bool Folder::save(std::string_view name, std::string_view content) const {
+bool Folder::save(std::string_view name, std::string_view content, std::string* why) const {
     if (directory_.empty()) {
+        if (why) {
+            *why = noFolder;
+        }
         return false;
     }
     const std::string target = path(name);
@@ -225,13 +230,16 @@ bool Folder::save(std::string_view name, std::string_view content) const {
     if (!fault.empty() && calls_.failed) {
         calls_.failed(target, fault, draft.isRenamed_);
     }
+    if (why) {
+        *why = fault;
+    }
     return draft.isRenamed_;
 }
 
 HeldFile Folder::hold(std::string_view name, std::string_view content) const {
     HeldFile held;
     if (directory_.empty()) {
-        held.fault_ = "there is no folder to keep it in";
+        held.fault_ = noFolder;
         return held;
     }
     auto draft = std::make_unique<FileDraft>(draftTemplate(path(name)));

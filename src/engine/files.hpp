@@ -95,8 +95,8 @@ public:
     /// Writes a draft, flushes it, renames it and flushes the directory, so that a reader finds
     /// the old content or the new, even after a power cut. True once the new content is in place, even
     /// where the directory then can't be flushed, as readers find it; false for a failure before the
-    /// rename, which leaves the old file whole.
-    [[nodiscard]] bool save(std::string_view name, std::string_view content) const;
+    /// rename, which leaves the old file whole. `why`, where given, is told what went wrong, at any step.
+    [[nodiscard]] bool save(std::string_view name, std::string_view content, std::string* why = nullptr) const;
     void remove(std::string_view name) const;
     /// A held copy of `content`, which is never renamed to `name`: for a file that is only read once.
     HeldFile hold(std::string_view name, std::string_view content) const;
