@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,8 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <limits>
 #include <vector>
 
 namespace wavora {
@@ -23,9 +23,15 @@ int openForFlush(const char* path) {
     return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+/// Like every descriptor of the game's, closed for a program that it starts, such as the one that opens a
+/// web page, which would otherwise keep the file, and its lock, for as long as it runs.
+int makeDraft(char* pathTemplate) {
+    return ::mkostemp(pathTemplate, O_CLOEXEC);
+}
+
 constexpr auto noFolder = "there is no folder to keep it in";
 
-/// What a draft's name ends in, before the six letters and digits that `mkstemp` chooses.
+/// What a draft's name ends in, before the six letters and digits that `mkostemp` chooses.
 constexpr std::string_view draftMark = ".draft-";
 constexpr std::size_t draftLetters = 6;
 
@@ -75,7 +81,7 @@ private:
 /// unguarded: a game starting meanwhile may remove a draft, and then its save fails at the rename, leaving the
 /// old file.
 int lockedCopy(int file) {
-    const int copy = ::dup(file);
+    const int copy = ::fcntl(file, F_DUPFD_CLOEXEC, 0);
     if (copy >= 0 && ::flock(copy, LOCK_EX | LOCK_NB) != 0) {
         ::close(copy);
         return -1;
@@ -163,7 +169,7 @@ std::string FolderFault::said() const {
 }
 
 FileCalls::FileCalls()
-    : create(::mkstemp), write(::write), flush(::fsync), close(::close), rename(::rename),
+    : create(makeDraft), write(::write), flush(::fsync), close(::close), rename(::rename),
       openDirectory(openForFlush) {}
 
 std::string Folder::path(std::string_view name) const {
@@ -180,29 +186,37 @@ bool Folder::contains(std::string_view name) const {
 }
 
 std::optional<std::string> Folder::read(std::string_view name) const {
-    if (!contains(name)) {
-        return std::nullopt;
-    }
-    const std::ifstream file(path(name), std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    return read(name, std::numeric_limits<std::size_t>::max() - 1);
 }
 
+/// Through a descriptor of its own rather than a stream's, which would be left open for a program that
+/// another thread starts meanwhile.
 std::optional<std::string> Folder::read(std::string_view name, std::size_t longest) const {
     if (!contains(name)) {
         return std::nullopt;
     }
-    std::ifstream file(path(name), std::ios::binary);
-    if (!file) {
+    const int file = ::open(path(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
         return std::nullopt;
     }
-    std::string content(longest + 1, '\0');
-    file.read(content.data(), static_cast<std::streamsize>(content.size()));
-    const auto length = static_cast<std::size_t>(file.gcount());
+    // One byte more than it may hold tells a damaged file.
+    const std::size_t most = longest + 1;
+    struct stat status{};
+    const auto expected = ::fstat(file, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    std::string content(std::min(most, expected + 1), '\0');
+    std::size_t length = 0;
+    while (length < most) {
+        if (length == content.size()) {
+            content.resize(std::min(most, std::max<std::size_t>(2 * length, std::size_t{64} << 10)));
+        }
+        const long count = ::read(file, content.data() + length, content.size() - length);
+        if (count > 0) {
+            length += static_cast<std::size_t>(count);
+        } else if (count == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    ::close(file);
     content.resize(length > longest ? 0 : length);
     return content;
 }
