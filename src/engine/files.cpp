@@ -34,6 +34,8 @@ constexpr auto noFolder = "there is no folder to keep it in";
 /// What a draft's name ends in, before the six letters and digits that `mkostemp` chooses.
 constexpr std::string_view draftMark = ".draft-";
 constexpr std::size_t draftLetters = 6;
+/// What the name of a probe of the folder starts with, before the same letters and digits.
+constexpr std::string_view probeMark = ".probe-";
 
 /// The draft of a file of that name. It starts with a dot, which no file that the game keeps does, so it can
 /// never be taken for one.
@@ -41,18 +43,28 @@ std::string draftTemplate(const std::filesystem::path& file) {
     return (file.parent_path() / ("." + file.filename().string() + std::string(draftMark) + "XXXXXX")).string();
 }
 
-bool isDraft(std::string_view name) {
+/// Whether the name ends in letters and digits such as `mkostemp` chooses.
+bool endsInChosenLetters(std::string_view name) {
     const auto isLetter = [](char c) {
         return ('a' <= c && c <= 'z') || ('A' <= c && c <= 'Z') || ('0' <= c && c <= '9');
     };
-    const std::size_t tail = draftMark.size() + draftLetters;
-    return name.size() > 1 + tail && name.front() == '.' &&
-           name.substr(name.size() - tail, draftMark.size()) == draftMark &&
+    return name.size() >= draftLetters &&
            std::ranges::all_of(name.substr(name.size() - draftLetters), isLetter);
 }
 
-/// A lock of a whole directory. Drafts are made and locked under a shared one, and removed only under an
-/// exclusive one, so that a game starting meanwhile never finds a draft between its making and its lock.
+bool isDraft(std::string_view name) {
+    const std::size_t tail = draftMark.size() + draftLetters;
+    return name.size() > 1 + tail && name.front() == '.' &&
+           name.substr(name.size() - tail, draftMark.size()) == draftMark && endsInChosenLetters(name);
+}
+
+bool isProbe(std::string_view name) {
+    return name.size() == probeMark.size() + draftLetters && name.starts_with(probeMark) &&
+           endsInChosenLetters(name);
+}
+
+/// A lock of a whole directory. Drafts and probes are made and locked under a shared one, and removed only
+/// under an exclusive one, so that a game starting meanwhile never finds one between its making and its lock.
 class DirectoryLock {
 public:
     DirectoryLock(const std::string& directory, int how)
@@ -368,9 +380,11 @@ std::optional<FolderFault> Folder::prepare() const {
         return fault;
     }
     // Only a byte that is written, flushed and removed again tells truly, whoever the user and whatever the
-    // disk: an empty file takes no room, and so it is made even on a full disk.
-    std::string probe = path(".probe-XXXXXX");
-    const int file = calls_.create(probe.data());
+    // disk: an empty file takes no room, and so it is made even on a full disk. It is locked as a draft is, so
+    // that a game starting meanwhile leaves it, and one that a killed start has left goes with the drafts.
+    std::string probe = path(std::string(probeMark) + "XXXXXX");
+    int lock = -1;
+    const int file = createLocked(directory_, probe.data(), calls_.create, lock);
     if (file < 0) {
         return FolderFault{directory_,
                            errno == ENOENT ? "cannot hold files" : "cannot be written: " + systemReason()};
@@ -379,6 +393,9 @@ std::optional<FolderFault> Folder::prepare() const {
     const std::string reason = systemReason();
     ::close(file);
     ::unlink(probe.c_str());
+    if (lock >= 0) {
+        ::close(lock);
+    }
     if (!isWritten) {
         return FolderFault{directory_, "cannot be written: " + reason};
     }
@@ -386,17 +403,18 @@ std::optional<FolderFault> Folder::prepare() const {
     return std::nullopt;
 }
 
-/// A draft that no save holds locked is one that a save cut short has left: its file is as it was.
+/// A draft that no save holds locked is one that a save cut short has left: its file is as it was. A probe
+/// that no start holds locked is, in the same way, one that a start cut short has left.
 void Folder::removeDrafts() const {
     namespace fs = std::filesystem;
     const DirectoryLock removing(directory_, LOCK_EX | LOCK_NB);
     if (!removing.isHeld()) {
-        return; // Another game is making a draft this moment. Those that stay are only a waste of room.
+        return; // Another game is making a draft or a probe this moment. Those that stay only waste room.
     }
     std::vector<fs::path> drafts;
     std::error_code error;
     for (fs::directory_iterator entry(directory_, error), end; !error && entry != end; entry.increment(error)) {
-        if (isDraft(entry->path().filename().string())) {
+        if (const std::string name = entry->path().filename().string(); isDraft(name) || isProbe(name)) {
             drafts.push_back(entry->path());
         }
     }

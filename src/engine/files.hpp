@@ -105,8 +105,8 @@ public:
     OwnFile openOwn(std::string_view name) const;
 
     /// Makes the directory, and those above it, where there is none, writes a byte into it to see that it
-    /// takes files, and removes the drafts that saves cut short have left. Nothing when files can be kept
-    /// in it, and otherwise why not.
+    /// takes files, and removes the drafts that saves cut short have left, and the probes of starts cut
+    /// short. Nothing when files can be kept in it, and otherwise why not.
     std::optional<FolderFault> prepare() const;
 
 private:
