@@ -36,7 +36,7 @@ DesktopLog::~DesktopLog() {
 std::string DesktopLog::open() {
     const fs::path folder = options_.file.parent_path();
     const Folder state(folder);
-    if (const auto unfit = state.prepare()) {
+    if (const auto unfit = options_.isFolderPrepared ? std::nullopt : state.prepare()) {
         return quotedPath(unfit->folder) + ", which " + unfit->cause;
     }
     // A game that starts while another plays leaves that one's log to it, and keeps its own beside it.

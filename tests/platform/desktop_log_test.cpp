@@ -100,6 +100,21 @@ TEST(DesktopLog, AGameThatFindsNineOthersKeepingTheirLogsSaysSoAndPlaysOnWithout
     EXPECT_EQ(state.folder.read("last-run-9.log"), "the ninth\n");
 }
 
+TEST(DesktopLog, PreparesItsFolderUnlessTheProgramHasDoneSoAlready) {
+    for (const bool isFolderPrepared : {false, true}) {
+        const StateFolder state;
+        ASSERT_FALSE(state.folder.prepare());
+        // Such as a save cut short leaves, which preparing the folder removes.
+        ASSERT_TRUE(state.folder.save(".last-run.log.draft-a1B2c3", ""));
+        {
+            DesktopLog log({.file = state.file, .isFolderPrepared = isFolderPrepared});
+            log.write("applicationStart, start app");
+        }
+        EXPECT_EQ(state.folder.contains(".last-run.log.draft-a1B2c3"), isFolderPrepared);
+        EXPECT_EQ(state.log(), "applicationStart, start app\n");
+    }
+}
+
 TEST(DesktopLog, ThePlayerSeesOnlyWhatToActOnUnlessEveryLineIsAskedFor) {
     for (const bool isOnTerminal : {false, true}) {
         const StateFolder state;
