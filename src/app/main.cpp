@@ -135,6 +135,7 @@ void play(const Options& options) {
                      .icon = "images/_Icon.png",
                      .window = options.window,
                      .log = {.file = state && !log ? *state / "wavora/last-run.log" : fs::path(),
+                             .isFolderPrepared = true,
                              .isOnTerminal = options.isVerbose}});
     // A child's game still starts: it plays as ever, and the first save that fails says so.
     sayUnfit(desktop, documents, files, state, log);

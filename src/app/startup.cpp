@@ -106,11 +106,18 @@ std::string refuseDocuments(const std::string& directory) {
     return unfit ? unfit->said() : "";
 }
 
-std::function<void(const std::string& file, const std::string& reason)>
+std::function<void(const std::string& file, const std::string& reason, bool isInPlace)>
 sayingTheFirstFailedSave(std::function<void(const std::string& line)> warn) {
-    return [warn = std::move(warn), isSaid = std::make_shared<bool>(false)](const std::string& file,
-                                                                            const std::string& reason) {
-        if (!std::exchange(*isSaid, true)) {
+    return [warn = std::move(warn), isSaid = std::make_shared<bool>(false)](
+               const std::string& file, const std::string& reason, bool isInPlace) {
+        if (std::exchange(*isSaid, true)) {
+            return;
+        }
+        if (isInPlace) {
+            warn(fmt::format("The game has saved {}, but can't make sure that the disk keeps it: {}, so a "
+                             "power cut may yet undo that save.",
+                             quotedPath(file), reason));
+        } else {
             warn(fmt::format("The game can't save {}: {}, so that file stays as it was until a save succeeds.",
                              quotedPath(file), reason));
         }

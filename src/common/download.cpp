@@ -24,8 +24,8 @@ void downloadPicture(Engine& engine, ActionList& owner, const std::string& url, 
                      std::optional<Size> shownWithin, Graphics::PictureListener onEnd) {
     request(engine, owner, url, onEnd,
             [&engine, &owner, fileName, shownWithin, onEnd](const std::string& body) {
-                if (!engine.documents.save(fileName, body)) {
-                    onEnd({nullptr, "it could not be saved"}); // The save has said why.
+                if (std::string why; !engine.documents.save(fileName, body, &why)) {
+                    onEnd({nullptr, "it could not be saved: " + why});
                     return;
                 }
                 owner.add(engine.stage.decodeForeign(engine.documents.path(fileName), shownWithin,

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,8 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <limits>
 #include <vector>
 
 namespace wavora {
@@ -23,9 +23,19 @@ int openForFlush(const char* path) {
     return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-/// What a draft's name ends in, before the six letters and digits that `mkstemp` chooses.
+/// Like every descriptor of the game's, closed for a program that it starts, such as the one that opens a
+/// web page, which would otherwise keep the file, and its lock, for as long as it runs.
+int makeDraft(char* pathTemplate) {
+    return ::mkostemp(pathTemplate, O_CLOEXEC);
+}
+
+constexpr auto noFolder = "there is no folder to keep it in";
+
+/// What a draft's name ends in, before the six letters and digits that `mkostemp` chooses.
 constexpr std::string_view draftMark = ".draft-";
 constexpr std::size_t draftLetters = 6;
+/// What the name of a probe of the folder starts with, before the same letters and digits.
+constexpr std::string_view probeMark = ".probe-";
 
 /// The draft of a file of that name. It starts with a dot, which no file that the game keeps does, so it can
 /// never be taken for one.
@@ -33,18 +43,28 @@ std::string draftTemplate(const std::filesystem::path& file) {
     return (file.parent_path() / ("." + file.filename().string() + std::string(draftMark) + "XXXXXX")).string();
 }
 
-bool isDraft(std::string_view name) {
+/// Whether the name ends in letters and digits such as `mkostemp` chooses.
+bool endsInChosenLetters(std::string_view name) {
     const auto isLetter = [](char c) {
         return ('a' <= c && c <= 'z') || ('A' <= c && c <= 'Z') || ('0' <= c && c <= '9');
     };
-    const std::size_t tail = draftMark.size() + draftLetters;
-    return name.size() > 1 + tail && name.front() == '.' &&
-           name.substr(name.size() - tail, draftMark.size()) == draftMark &&
+    return name.size() >= draftLetters &&
            std::ranges::all_of(name.substr(name.size() - draftLetters), isLetter);
 }
 
-/// A lock of a whole directory. Drafts are made and locked under a shared one, and removed only under an
-/// exclusive one, so that a game starting meanwhile never finds a draft between its making and its lock.
+bool isDraft(std::string_view name) {
+    const std::size_t tail = draftMark.size() + draftLetters;
+    return name.size() > 1 + tail && name.front() == '.' &&
+           name.substr(name.size() - tail, draftMark.size()) == draftMark && endsInChosenLetters(name);
+}
+
+bool isProbe(std::string_view name) {
+    return name.size() == probeMark.size() + draftLetters && name.starts_with(probeMark) &&
+           endsInChosenLetters(name);
+}
+
+/// A lock of a whole directory. Drafts and probes are made and locked under a shared one, and removed only
+/// under an exclusive one, so that a game starting meanwhile never finds one between its making and its lock.
 class DirectoryLock {
 public:
     DirectoryLock(const std::string& directory, int how)
@@ -73,7 +93,7 @@ private:
 /// unguarded: a game starting meanwhile may remove a draft, and then its save fails at the rename, leaving the
 /// old file.
 int lockedCopy(int file) {
-    const int copy = ::dup(file);
+    const int copy = ::fcntl(file, F_DUPFD_CLOEXEC, 0);
     if (copy >= 0 && ::flock(copy, LOCK_EX | LOCK_NB) != 0) {
         ::close(copy);
         return -1;
@@ -161,7 +181,7 @@ std::string FolderFault::said() const {
 }
 
 FileCalls::FileCalls()
-    : create(::mkstemp), write(::write), flush(::fsync), close(::close), rename(::rename),
+    : create(makeDraft), write(::write), flush(::fsync), close(::close), rename(::rename),
       openDirectory(openForFlush) {}
 
 std::string Folder::path(std::string_view name) const {
@@ -178,35 +198,46 @@ bool Folder::contains(std::string_view name) const {
 }
 
 std::optional<std::string> Folder::read(std::string_view name) const {
-    if (!contains(name)) {
-        return std::nullopt;
-    }
-    const std::ifstream file(path(name), std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    return read(name, std::numeric_limits<std::size_t>::max() - 1);
 }
 
+/// Through a descriptor of its own rather than a stream's, which would be left open for a program that
+/// another thread starts meanwhile.
 std::optional<std::string> Folder::read(std::string_view name, std::size_t longest) const {
     if (!contains(name)) {
         return std::nullopt;
     }
-    std::ifstream file(path(name), std::ios::binary);
-    if (!file) {
+    const int file = ::open(path(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
         return std::nullopt;
     }
-    std::string content(longest + 1, '\0');
-    file.read(content.data(), static_cast<std::streamsize>(content.size()));
-    const auto length = static_cast<std::size_t>(file.gcount());
+    // One byte more than it may hold tells a damaged file.
+    const std::size_t most = longest + 1;
+    struct stat status{};
+    const auto expected = ::fstat(file, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    std::string content(std::min(most, expected + 1), '\0');
+    std::size_t length = 0;
+    while (length < most) {
+        if (length == content.size()) {
+            content.resize(std::min(most, std::max<std::size_t>(2 * length, std::size_t{64} << 10)));
+        }
+        const long count = ::read(file, content.data() + length, content.size() - length);
+        if (count > 0) {
+            length += static_cast<std::size_t>(count);
+        } else if (count == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    ::close(file);
     content.resize(length > longest ? 0 : length);
     return content;
 }
 
-bool Folder::save(std::string_view name, std::string_view content) const {
+bool Folder::save(std::string_view name, std::string_view content, std::string* why) const {
     if (directory_.empty()) {
+        if (why) {
+            *why = noFolder;
+        }
         return false;
     }
     const std::string target = path(name);
@@ -223,15 +254,18 @@ bool Folder::save(std::string_view name, std::string_view content) const {
         }
     }
     if (!fault.empty() && calls_.failed) {
-        calls_.failed(target, fault);
+        calls_.failed(target, fault, draft.isRenamed_);
     }
-    return fault.empty();
+    if (why) {
+        *why = fault;
+    }
+    return draft.isRenamed_;
 }
 
 HeldFile Folder::hold(std::string_view name, std::string_view content) const {
     HeldFile held;
     if (directory_.empty()) {
-        held.fault_ = "there is no folder to keep it in";
+        held.fault_ = noFolder;
         return held;
     }
     auto draft = std::make_unique<FileDraft>(draftTemplate(path(name)));
@@ -346,9 +380,11 @@ std::optional<FolderFault> Folder::prepare() const {
         return fault;
     }
     // Only a byte that is written, flushed and removed again tells truly, whoever the user and whatever the
-    // disk: an empty file takes no room, and so it is made even on a full disk.
-    std::string probe = path(".probe-XXXXXX");
-    const int file = calls_.create(probe.data());
+    // disk: an empty file takes no room, and so it is made even on a full disk. It is locked as a draft is, so
+    // that a game starting meanwhile leaves it, and one that a killed start has left goes with the drafts.
+    std::string probe = path(std::string(probeMark) + "XXXXXX");
+    int lock = -1;
+    const int file = createLocked(directory_, probe.data(), calls_.create, lock);
     if (file < 0) {
         return FolderFault{directory_,
                            errno == ENOENT ? "cannot hold files" : "cannot be written: " + systemReason()};
@@ -357,6 +393,9 @@ std::optional<FolderFault> Folder::prepare() const {
     const std::string reason = systemReason();
     ::close(file);
     ::unlink(probe.c_str());
+    if (lock >= 0) {
+        ::close(lock);
+    }
     if (!isWritten) {
         return FolderFault{directory_, "cannot be written: " + reason};
     }
@@ -364,17 +403,18 @@ std::optional<FolderFault> Folder::prepare() const {
     return std::nullopt;
 }
 
-/// A draft that no save holds locked is one that a save cut short has left: its file is as it was.
+/// A draft that no save holds locked is one that a save cut short has left: its file is as it was. A probe
+/// that no start holds locked is, in the same way, one that a start cut short has left.
 void Folder::removeDrafts() const {
     namespace fs = std::filesystem;
     const DirectoryLock removing(directory_, LOCK_EX | LOCK_NB);
     if (!removing.isHeld()) {
-        return; // Another game is making a draft this moment. Those that stay are only a waste of room.
+        return; // Another game is making a draft or a probe this moment. Those that stay only waste room.
     }
     std::vector<fs::path> drafts;
     std::error_code error;
     for (fs::directory_iterator entry(directory_, error), end; !error && entry != end; entry.increment(error)) {
-        if (isDraft(entry->path().filename().string())) {
+        if (const std::string name = entry->path().filename().string(); isDraft(name) || isProbe(name)) {
             drafts.push_back(entry->path());
         }
     }

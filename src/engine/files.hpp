@@ -12,8 +12,9 @@ class FileDraft;
 
 /// The system calls of a save, and who hears of one that fails. A test replaces a call to make it fail.
 struct FileCalls {
-    /// Given the file's path and the system's word for what went wrong.
-    using Failure = std::function<void(const std::string& file, const std::string& reason)>;
+    /// Given the file's path, the system's word for what went wrong, and whether the new content is in place
+    /// all the same: then only the flush of its directory failed, and a power cut may yet undo the save.
+    using Failure = std::function<void(const std::string& file, const std::string& reason, bool isInPlace)>;
 
     FileCalls();
 
@@ -24,7 +25,8 @@ struct FileCalls {
     int (*rename)(const char* from, const char* to);
     /// Opens a directory for `flush`, which makes a rename in it last through a power cut.
     int (*openDirectory)(const char* path);
-    /// Told of every save that fails, but not of those of a folder of no directory, which keeps nothing.
+    /// Told of every save that fails, even at its last step, but not of those of a folder of no directory,
+    /// which keeps nothing.
     Failure failed;
 };
 
@@ -91,9 +93,10 @@ public:
     std::optional<std::string> read(std::string_view name, std::size_t longest) const;
 
     /// Writes a draft, flushes it, renames it and flushes the directory, so that a reader finds
-    /// the old content or the new, even after a power cut. On any failure it returns false: until the
-    /// rename it leaves the old file whole, and after it the new content may not yet be on the disk.
-    [[nodiscard]] bool save(std::string_view name, std::string_view content) const;
+    /// the old content or the new, even after a power cut. True once the new content is in place, even
+    /// where the directory then can't be flushed, as readers find it; false for a failure before the
+    /// rename, which leaves the old file whole. `why`, where given, is told what went wrong, at any step.
+    [[nodiscard]] bool save(std::string_view name, std::string_view content, std::string* why = nullptr) const;
     void remove(std::string_view name) const;
     /// A held copy of `content`, which is never renamed to `name`: for a file that is only read once.
     HeldFile hold(std::string_view name, std::string_view content) const;
@@ -102,8 +105,8 @@ public:
     OwnFile openOwn(std::string_view name) const;
 
     /// Makes the directory, and those above it, where there is none, writes a byte into it to see that it
-    /// takes files, and removes the drafts that saves cut short have left. Nothing when files can be kept
-    /// in it, and otherwise why not.
+    /// takes files, and removes the drafts that saves cut short have left, and the probes of starts cut
+    /// short. Nothing when files can be kept in it, and otherwise why not.
     std::optional<FolderFault> prepare() const;
 
 private:

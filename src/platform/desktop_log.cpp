@@ -36,7 +36,7 @@ DesktopLog::~DesktopLog() {
 std::string DesktopLog::open() {
     const fs::path folder = options_.file.parent_path();
     const Folder state(folder);
-    if (const auto unfit = state.prepare()) {
+    if (const auto unfit = options_.isFolderPrepared ? std::nullopt : state.prepare()) {
         return quotedPath(unfit->folder) + ", which " + unfit->cause;
     }
     // A game that starts while another plays leaves that one's log to it, and keeps its own beside it.
@@ -47,13 +47,17 @@ std::string DesktopLog::open() {
                 fmt::format("{}-{}{}", file.stem().string(), game, file.extension().string()));
         }
         const OwnFile own = state.openOwn(file.filename().string());
-        if (own.descriptor >= 0 || game == mostGamesAtOnce) {
+        if (own.descriptor >= 0) {
             options_.file = file;
             file_ = own.descriptor;
-            return own.fault.empty() ? "" : quotedPath(file.string()) + ", which " + own.fault;
+            return "";
         }
         if (own.fault != "is another running game's") {
             return quotedPath(file.string()) + ", which " + own.fault;
+        }
+        if (game == mostGamesAtOnce) {
+            return fmt::format("{}, where {} other running games keep theirs already",
+                               quotedPath(folder.string()), mostGamesAtOnce);
         }
     }
 }

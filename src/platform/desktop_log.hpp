@@ -12,6 +12,9 @@ struct DesktopLogOptions {
     /// leaves it to that one and keeps its own beside it, "last-run-2.log" say. Without one, the lines are
     /// kept nowhere.
     std::filesystem::path file;
+    /// The file's folder has been prepared already, by a program that says in one line all the folders that
+    /// it can't use, and so it is neither made nor probed again.
+    bool isFolderPrepared = false;
     /// Every line goes to standard error as well, and not only those for the player.
     bool isOnTerminal = false;
     /// The most that the file takes of the run's lines. One note says that the rest was left out.

@@ -32,6 +32,7 @@ constexpr std::size_t pngChunkFrame = 12;
 constexpr std::size_t mostKeptPngChunkBytes = std::size_t{2} << 20;
 
 constexpr auto stopped = "its decoding was stopped";
+constexpr auto claimingMore = "it cannot be decoded: a chunk claims more than the file holds";
 
 constexpr auto pngStart = "\x89PNG\r\n\x1a\n"sv;
 constexpr auto jpegStart = "\xff\xd8\xff"sv;
@@ -248,6 +249,7 @@ struct PngSource {
     /// Of the file, what belongs to the part the decoder is in: at first the signature and the header,
     /// which it checks itself, then each chunk that it is given.
     std::size_t partLeft = pngStart.size() + pngChunkFrame + 13; // The header holds 13 bytes.
+    bool isInChunks = false; ///< Past the header, where the part is a chunk that the decoder is given.
     const std::stop_token& stop;
     const char* fault = nullptr; ///< Why the reading failed, where the decoder would only say that it did.
 };
@@ -255,6 +257,7 @@ struct PngSource {
 /// Moves `source` past the chunks that the decoder isn't given, to the next that it is. False, with the
 /// fault, where a chunk claims more than a chunk may hold, or more than the file holds.
 bool passOver(PngSource& source) {
+    source.isInChunks = true;
     while (source.rest.size() >= 8) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(source.rest.data());
         const std::size_t length = std::size_t{bytes[0]} << 24 | std::size_t{bytes[1]} << 16 |
@@ -268,7 +271,7 @@ bool passOver(PngSource& source) {
             return true;
         }
         if (length + pngChunkFrame > source.rest.size()) {
-            source.fault = "it cannot be decoded: a chunk claims more than the file holds";
+            source.fault = claimingMore;
             return false;
         }
         source.rest.remove_prefix(length + pngChunkFrame);
@@ -289,6 +292,10 @@ int readPng(spng_ctx* /*png*/, void* from, void* into, std::size_t length) {
         }
         const std::size_t piece = std::min(length, source.partLeft);
         if (piece == 0 || piece > source.rest.size()) {
+            // Of a chunk given to the decoder, which would say only that the stream ends.
+            if (piece != 0 && source.isInChunks) {
+                source.fault = claimingMore;
+            }
             return SPNG_IO_EOF;
         }
         out = std::copy_n(source.rest.data(), piece, out);

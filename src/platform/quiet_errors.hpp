@@ -9,7 +9,7 @@ namespace wavora {
 /// write a screenful there when they find no device, and the player should get one clear line.
 class QuietErrors {
 public:
-    QuietErrors() : original_(dup(STDERR_FILENO)) {
+    QuietErrors() : original_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
         const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
         dup2(nowhere, STDERR_FILENO);
         close(nowhere);

@@ -126,11 +126,17 @@ TEST(Documents, AreWholeAndNewWhenTheDirectoryCannotBeFlushed) {
     const TemporaryDirectory flushed;
     write(flushed, soundFiles());
     playThrough(flushed);
-    for (const FileCalls& calls : failingDirectoryFlushes()) {
+    for (FileCalls calls : failingDirectoryFlushes()) {
+        Names said;
+        calls.failed = sayingTheFirstFailedSave([&said](const std::string& line) { said.push_back(line); });
         const TemporaryDirectory documents;
         write(documents, soundFiles());
         playThrough(documents, calls);
         EXPECT_EQ(read(documents), read(flushed));
+        EXPECT_THAT(said, testing::ElementsAre("The game has saved \"" + documents.path() +
+                                               "/app_settings.json\", but can't make sure that the disk keeps "
+                                               "it: No space left on device, so a power cut may yet undo that "
+                                               "save."));
     }
 }
 

@@ -1,9 +1,11 @@
 """Runs the real program, which $WAVORA names, on a display of its own with real clicks and keys."""
 
+import ctypes
 import os
 import pwd
 import re
 import shutil
+import struct
 import subprocess
 import tempfile
 import time
@@ -107,8 +109,49 @@ class WindowTest(ProgramTest):
         self.assertFalse(self.has_logged("Cannot load"), self.log.read_text())
 
 
+class Creations:
+    """The names of the files made in a folder while this watches it, as the system tells them."""
+
+    CREATE = 0x100
+    EVENT = struct.Struct("iIII")  # The watch, what happened, a cookie and the length of the name that follows.
+
+    def __init__(self, folder):
+        libc = ctypes.CDLL(None, use_errno=True)
+        self.descriptor = libc.inotify_init1(os.O_NONBLOCK | os.O_CLOEXEC)
+        if self.descriptor < 0 or libc.inotify_add_watch(self.descriptor, bytes(folder), self.CREATE) < 0:
+            raise OSError(ctypes.get_errno(), f"cannot watch {folder}")
+
+    def names(self):
+        events = b""
+        try:
+            while chunk := os.read(self.descriptor, 65536):
+                events += chunk
+        except BlockingIOError:
+            pass
+        os.close(self.descriptor)
+        names, at = [], 0
+        while at < len(events):
+            *_, length = self.EVENT.unpack_from(events, at)
+            at += self.EVENT.size + length
+            names.append(events[at - length : at].rstrip(b"\0").decode())
+        return names
+
+
 class TouchBuild(WindowTest):
     VERBOSE = False  # The terminal stays quiet, and the log of the run is kept in the state folder.
+
+    def test_each_folder_is_probed_once_at_start(self):
+        folders = [self.folder / ".local/share/wavora", self.folder / ".local/state/wavora"]
+        watches = []
+        for folder in folders:
+            folder.mkdir(parents=True)
+            watches.append(Creations(folder))
+        self.start()
+        self.game.terminate()
+        self.expect_a_clean_exit()
+        for folder, watch in zip(folders, watches):
+            probes = [name for name in watch.names() if name.startswith(".probe-")]
+            self.assertEqual(len(probes), 1, f"{folder}: {probes}")
 
     def test_a_click_on_play_leads_to_an_activity_on_the_full_screen(self):
         self.start()

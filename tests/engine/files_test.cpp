@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,8 +23,8 @@ TEST(Files, AFailureAtAnyStepOfASaveIsReportedWithItsFileAndCauseAndLeavesTheOld
     ASSERT_TRUE(Folder(directory.path()).save("file", "old"));
     for (FileCalls calls : failingSaves()) {
         std::vector<std::string> told;
-        calls.failed = [&told](const std::string& file, const std::string& reason) {
-            told.push_back(file + ": " + reason);
+        calls.failed = [&told](const std::string& file, const std::string& reason, bool isInPlace) {
+            told.push_back(file + ": " + reason + (isInPlace ? ", in place" : ""));
         };
         const Folder folder(directory.path(), calls);
         EXPECT_FALSE(folder.save("file", "new content"));
@@ -33,12 +34,17 @@ TEST(Files, AFailureAtAnyStepOfASaveIsReportedWithItsFileAndCauseAndLeavesTheOld
     }
 }
 
-TEST(Files, AFailureToFlushTheDirectoryIsReportedAndLeavesTheNewFileWhole) {
-    for (const FileCalls& calls : failingDirectoryFlushes()) {
+TEST(Files, AFailureToFlushTheDirectoryIsReportedThoughTheSaveIsDoneAsItsNewFileIsInPlace) {
+    for (FileCalls calls : failingDirectoryFlushes()) {
         const TemporaryDirectory directory;
         ASSERT_TRUE(Folder(directory.path()).save("file", "old"));
+        std::vector<std::string> told;
+        calls.failed = [&told](const std::string& file, const std::string& reason, bool isInPlace) {
+            told.push_back(file + ": " + reason + (isInPlace ? ", in place" : ""));
+        };
         const Folder folder(directory.path(), calls);
-        EXPECT_FALSE(folder.save("file", "new content"));
+        EXPECT_TRUE(folder.save("file", "new content"));
+        EXPECT_THAT(told, testing::ElementsAre(folder.path("file") + ": No space left on device, in place"));
         EXPECT_EQ(folder.read("file"), "new content");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
     }
@@ -75,62 +81,75 @@ std::set<std::string> namesIn(const TemporaryDirectory& directory) {
     return names;
 }
 
-/// Starts a save in a process of its own and kills it midway.
+/// Starts a save, or a start's probe of the folder where `name` is empty, in a process of its own and kills
+/// it midway.
 void saveAndDie(const TemporaryDirectory& directory, std::string_view name) {
     FileCalls dying;
     dying.write = [](int, const void*, std::size_t) -> long { ::_exit(0); };
     const pid_t child = ::fork();
     if (child == 0) {
-        (void)Folder(directory.path(), dying).save(name, "new content");
+        const Folder folder(directory.path(), dying);
+        if (name.empty()) {
+            (void)folder.prepare();
+        } else {
+            (void)folder.save(name, "new content");
+        }
         ::_exit(1);
     }
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);
 }
 
-TEST(Files, DraftsThatKilledSavesLeftAreGoneAtTheNextStartAndNoOtherFile) {
+TEST(Files, DraftsAndProbesThatKilledSavesAndStartsLeftAreGoneAtTheNextStartAndNoOtherFile) {
     const TemporaryDirectory directory;
     const Folder folder(directory.path());
-    const std::set<std::string> files{"file", "photo.a1B2c3", "file.draft-a1B2c3", ".hidden",
-                                      ".file.draft-a1B2c"};
+    const std::set<std::string> files{"file",         "photo.a1B2c3",      "file.draft-a1B2c3",
+                                      ".hidden",      ".file.draft-a1B2c", "probe-a1B2c3",
+                                      ".probe-a1B2c", ".probe-a1B2c3d"};
     for (const std::string& name : files) {
         ASSERT_TRUE(folder.save(name, "old"));
     }
     saveAndDie(directory, "file");
     saveAndDie(directory, "never saved before");
-    ASSERT_EQ(namesIn(directory).size(), files.size() + 2);
+    saveAndDie(directory, "");
+    ASSERT_EQ(namesIn(directory).size(), files.size() + 3);
 
     EXPECT_EQ(folder.prepare(), std::nullopt);
     EXPECT_EQ(namesIn(directory), files);
     EXPECT_EQ(folder.read("file"), "old");
 }
 
-TEST(Files, ADraftThatAnotherGameIsWritingStays) {
+TEST(Files, ADraftOrAProbeThatAnotherGameIsWritingStays) {
     static std::string directory;
     const TemporaryDirectory temporary;
     directory = temporary.path();
     FileCalls startingMeanwhile;
     startingMeanwhile.write = [](int file, const void* bytes, std::size_t count) -> long {
         EXPECT_EQ(Folder(directory).prepare(), std::nullopt);
+        struct stat status{};
+        EXPECT_TRUE(::fstat(file, &status) == 0 && status.st_nlink == 1) << "removed";
         return ::write(file, bytes, count);
     };
     const Folder folder(directory, startingMeanwhile);
     EXPECT_TRUE(folder.save("file", "new content"));
     EXPECT_EQ(folder.read("file"), "new content");
+    EXPECT_EQ(folder.prepare(), std::nullopt);
 }
 
-TEST(Files, ADraftIsLockedFromItsMakingSoThatAGameStartingThenLeavesIt) {
+TEST(Files, ADraftOrAProbeIsLockedFromItsMakingSoThatAGameStartingThenLeavesIt) {
     static std::string directory;
     const TemporaryDirectory temporary;
     directory = temporary.path();
     FileCalls startingJustThen;
     startingJustThen.create = [](char* pathTemplate) {
-        const int file = ::mkstemp(pathTemplate);
+        const int file = ::mkostemp(pathTemplate, O_CLOEXEC);
         EXPECT_EQ(Folder(directory).prepare(), std::nullopt);
+        EXPECT_TRUE(std::filesystem::exists(pathTemplate)) << pathTemplate;
         return file;
     };
     const Folder folder(directory, startingJustThen);
     EXPECT_TRUE(folder.save("file", "new content"));
     EXPECT_EQ(folder.read("file"), "new content");
+    EXPECT_EQ(folder.prepare(), std::nullopt);
 }
 
 TEST(Files, AFolderThatTakesNoByteIsFoundAtStartThoughAnEmptyFileFitsThere) {
@@ -193,7 +212,7 @@ TEST(Files, AFullDiskIsSaidAtStartAndAtTheSaveThatFailsWhichLeavesTheOldFileWhol
     const auto found = onAFullDisk([](const std::string& disk) {
         FileCalls calls;
         std::string told;
-        calls.failed = [&told](const std::string&, const std::string& reason) { told = reason; };
+        calls.failed = [&told](const std::string&, const std::string& reason, bool) { told = reason; };
         const Folder folder(disk, calls);
         const auto fault = folder.prepare();
         const bool isSaved = folder.save("kept", std::string(100, 'n'));

@@ -1,8 +1,11 @@
 #include "drive/driver.hpp"
 #include "engine/files.hpp"
 #include "platform/desktop_log.hpp"
+#include "platform/quiet_errors.hpp"
 
 #include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -73,6 +76,43 @@ TEST(DesktopLog, AGameThatStartsWhileAnotherPlaysLeavesThatOnesLogToIt) {
     EXPECT_EQ(GetCapturedStderr(), "");
     EXPECT_EQ(state.log(), "a game alone\n");
     EXPECT_EQ(state.folder.read("last-run-2.log"), "the second game's\n");
+}
+
+TEST(DesktopLog, AGameThatFindsNineOthersKeepingTheirLogsSaysSoAndPlaysOnWithoutOne) {
+    const StateFolder state;
+    std::vector<std::unique_ptr<DesktopLog>> playing;
+    for (int game = 1; game <= 9; ++game) {
+        playing.push_back(std::make_unique<DesktopLog>(DesktopLogOptions{.file = state.file}));
+    }
+    playing.back()->write("the ninth");
+    for (const char* game : {"the tenth", "the eleventh"}) {
+        CaptureStderr();
+        {
+            DesktopLog another({.file = state.file});
+            another.write(game);
+        }
+        EXPECT_EQ(GetCapturedStderr(), "The game can't keep its log in " +
+                                           quotedPath(state.file.parent_path().string()) +
+                                           ", where 9 other running games keep theirs already, so it plays on "
+                                           "without one.\n")
+            << game;
+    }
+    EXPECT_EQ(state.folder.read("last-run-9.log"), "the ninth\n");
+}
+
+TEST(DesktopLog, PreparesItsFolderUnlessTheProgramHasDoneSoAlready) {
+    for (const bool isFolderPrepared : {false, true}) {
+        const StateFolder state;
+        ASSERT_FALSE(state.folder.prepare());
+        // Such as a save cut short leaves, which preparing the folder removes.
+        ASSERT_TRUE(state.folder.save(".last-run.log.draft-a1B2c3", ""));
+        {
+            DesktopLog log({.file = state.file, .isFolderPrepared = isFolderPrepared});
+            log.write("applicationStart, start app");
+        }
+        EXPECT_EQ(state.folder.contains(".last-run.log.draft-a1B2c3"), isFolderPrepared);
+        EXPECT_EQ(state.log(), "applicationStart, start app\n");
+    }
 }
 
 TEST(DesktopLog, ThePlayerSeesOnlyWhatToActOnUnlessEveryLineIsAskedFor) {
@@ -152,6 +192,77 @@ TEST(DesktopLog, AFileThatStopsTakingLinesIsSaidOnceAndLeftAlone) {
         testing::MatchesRegex(R"(The game's log in ".*last-run.log" cannot be written: File too large, so )"
                               "the rest of it is left out.\n"));
     EXPECT_EQ(state.log().size(), 200);
+}
+
+/// The descriptors that this process has open, each with whether it is closed for a program that it starts.
+std::map<int, bool> openDescriptors() {
+    std::map<int, bool> open;
+    DIR* listing = ::opendir("/proc/self/fd");
+    for (const dirent* entry = nullptr; listing != nullptr && (entry = ::readdir(listing)) != nullptr;) {
+        const int descriptor = std::atoi(entry->d_name);
+        const int flags =
+            entry->d_name[0] == '.' || descriptor == ::dirfd(listing) ? -1 : ::fcntl(descriptor, F_GETFD);
+        if (flags >= 0) {
+            open[descriptor] = (flags & FD_CLOEXEC) != 0;
+        }
+    }
+    if (listing != nullptr) {
+        ::closedir(listing);
+    }
+    return open;
+}
+
+TEST(Descriptors, EveryFileThatTheGameKeepsOpenIsClosedForAProgramThatItStarts) {
+    static std::map<int, bool> whileWriting; // What is open while a draft, or a probe, is written.
+    const auto openMeanwhile = [](const std::function<void()>& open) {
+        whileWriting.clear();
+        open();
+        return whileWriting;
+    };
+    const struct {
+        const char* what;
+        std::function<std::map<int, bool>(const StateFolder&, const FileCalls&)> meanwhile;
+    } kinds[] = {
+        {"a held file",
+         [](const StateFolder& state, const FileCalls&) {
+             const HeldFile held = state.folder.hold("banner.download", "held");
+             return openDescriptors();
+         }},
+        {"a draft that is being written",
+         [&](const StateFolder& state, const FileCalls& calls) {
+             return openMeanwhile([&] { (void)Folder(state.file.parent_path(), calls).save("file", "new"); });
+         }},
+        {"a probe of the folder",
+         [&](const StateFolder& state, const FileCalls& calls) {
+             return openMeanwhile([&] { (void)Folder(state.file.parent_path(), calls).prepare(); });
+         }},
+        {"the log",
+         [](const StateFolder& state, const FileCalls&) {
+             const DesktopLog log({.file = state.file});
+             return openDescriptors();
+         }},
+        {"standard error, while it is kept quiet",
+         [](const StateFolder&, const FileCalls&) {
+             const QuietErrors quiet;
+             return openDescriptors();
+         }},
+    };
+    FileCalls looking;
+    looking.write = [](int file, const void* bytes, std::size_t count) -> long {
+        whileWriting = openDescriptors();
+        return ::write(file, bytes, count);
+    };
+    for (const auto& [what, meanwhile] : kinds) {
+        const StateFolder state;
+        ASSERT_FALSE(state.folder.prepare());
+        const std::map<int, bool> before = openDescriptors();
+        std::map<int, bool> made = meanwhile(state, looking);
+        std::erase_if(made, [&before](const auto& open) { return before.contains(open.first); });
+        EXPECT_THAT(made, testing::Not(testing::IsEmpty())) << what;
+        for (const auto& [descriptor, isClosedForPrograms] : made) {
+            EXPECT_TRUE(isClosedForPrograms) << what << ": " << descriptor;
+        }
+    }
 }
 
 } // namespace

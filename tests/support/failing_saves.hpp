@@ -17,14 +17,16 @@ inline int diskIsFull() {
 
 /// For each step of a save, calls that fail at that step.
 inline std::vector<FileCalls> failingSaves() {
-    std::vector<FileCalls> faults(5);
+    std::vector<FileCalls> faults(6);
     faults[0].create = [](char*) { return diskIsFull(); };
     faults[1].write = [](int file, const void* bytes, std::size_t count) -> long {
         return count > 2 ? ::write(file, bytes, 2) : diskIsFull();
     };
-    faults[2].flush = [](int) { return diskIsFull(); };
-    faults[3].close = [](int file) { return ::close(file), diskIsFull(); };
-    faults[4].rename = [](const char*, const char*) { return diskIsFull(); };
+    // A write that takes not one byte and gives no error, which the save takes for a full disk.
+    faults[2].write = [](int, const void*, std::size_t) -> long { return errno = 0, 0; };
+    faults[3].flush = [](int) { return diskIsFull(); };
+    faults[4].close = [](int file) { return ::close(file), diskIsFull(); };
+    faults[5].rename = [](const char*, const char*) { return diskIsFull(); };
     return faults;
 }
 
