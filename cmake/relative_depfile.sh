@@ -19,7 +19,9 @@ quoted() {
     path=${path//'#'/'\#'}
     printf '%s/' "${path//' '/'\ '}"
 }
-deps=$(<"$depfile")
+# A depfile that can't be read or written fails the step, rather than leaving ninja a wrong one.
+deps=$(<"$depfile") || exit
+relative=$(realpath -ms --relative-to="$binary" "$source") || exit
 deps=${deps//"$(quoted "$binary")"/}
-deps=${deps//"$(quoted "$source")"/"$(realpath -ms --relative-to="$binary" "$source")/"}
+deps=${deps//"$(quoted "$source")"/"$relative/"}
 printf '%s\n' "$deps" >"$depfile"

@@ -286,7 +286,10 @@ EOF
             $shown != *"found the faults"* ]] || fail "It showed: $shown"
         # Signalled, each of them is gone within seconds.
         for _ in {1..100}; do
-            left=$(cat "$scratch/ctest" "$scratch/linters" | xargs ps -o pid=,args= -p || true)
+            left=""
+            for pid in $(cat "$scratch/ctest" "$scratch/linters"); do
+                ! kill -0 "$pid" 2>/dev/null || left+=" $pid"
+            done
             [[ -n $left ]] || break
             sleep 0.1
         done
