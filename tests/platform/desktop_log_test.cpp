@@ -227,9 +227,9 @@ std::map<int, bool> openDescriptors() {
     return open;
 }
 
-/// Runs `use` on a thread of its own, which is stopped at each read and write that it makes for as long as it
-/// takes to look at that descriptor: each that it reads or writes, with whether it is closed for a program
-/// that the game starts. A file that a library opens only while it loads is seen so, however quick the load.
+/// Runs `use` on a thread of its own, which is stopped at each read and write for as long as it takes to look
+/// at the descriptor: each file that it reads or writes, with whether it is closed for a program that the game
+/// starts. A file that a library holds open only for a load is seen so, however quick the load.
 std::map<int, bool> readOrWrittenBy(const std::function<void()>& use) {
     std::map<int, bool> used;
     int listener = -1;
@@ -261,8 +261,11 @@ std::map<int, bool> readOrWrittenBy(const std::function<void()>& use) {
         if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &stopped) != 0) {
             continue;
         }
+        // Files alone: the sanitizers write to pipes of their own, to see whether memory can be read.
         const int descriptor = static_cast<int>(stopped.data.args[0]);
-        if (const int flags = ::fcntl(descriptor, F_GETFD); flags >= 0) {
+        struct stat status{};
+        if (const int flags = ::fcntl(descriptor, F_GETFD);
+            flags >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
             used[descriptor] = (flags & FD_CLOEXEC) != 0;
         }
         seccomp_notif_resp going{
