@@ -1,13 +1,9 @@
 #pragma once
 
-#include "engine/files.hpp"
-
 #include <SDL.h>
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace wavora {
 
@@ -32,22 +28,7 @@ struct SdlError : std::runtime_error {
 
 /// A file for a library of SDL's to read, which it closes. Opened here, as SDL would leave it open for a
 /// program that the game starts meanwhile. Null, with SDL's error saying why, when it can't be opened.
-inline SDL_RWops* readingOf(const std::string& file) {
-    const int descriptor = openToRead(file);
-    std::FILE* stream = descriptor >= 0 ? ::fdopen(descriptor, "rb") : nullptr;
-    if (stream == nullptr) {
-        if (descriptor >= 0) {
-            ::close(descriptor);
-        }
-        SDL_SetError("Couldn't open %s", file.c_str()); // As SDL says it.
-        return nullptr;
-    }
-    SDL_RWops* reading = SDL_RWFromFP(stream, SDL_TRUE);
-    if (reading == nullptr) {
-        std::fclose(stream);
-    }
-    return reading;
-}
+SDL_RWops* readingOf(const std::string& file);
 
 /// Keeps a part of SDL running, if it can be started, for as long as it lives.
 class Subsystem {

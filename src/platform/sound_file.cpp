@@ -1,5 +1,6 @@
 #include "platform/sound_file.hpp"
 
+#include "engine/files.hpp"
 #include "platform/sdl.hpp"
 
 #include <algorithm>
