@@ -108,9 +108,10 @@ std::string refuseDocuments(const std::string& directory) {
 
 std::function<void(const std::string& file, const std::string& reason, bool isInPlace)>
 sayingTheFirstFailedSave(std::function<void(const std::string& line)> warn) {
-    return [warn = std::move(warn), isSaid = std::make_shared<bool>(false)](
+    // Each kind once: a save whose flush alone failed tells nothing of a later one that leaves the old file.
+    return [warn = std::move(warn), isSaid = std::make_shared<std::array<bool, 2>>()](
                const std::string& file, const std::string& reason, bool isInPlace) {
-        if (std::exchange(*isSaid, true)) {
+        if (std::exchange((*isSaid)[isInPlace ? 1 : 0], true)) {
             return;
         }
         if (isInPlace) {

@@ -28,9 +28,9 @@ std::string refusePlatformName(const std::string& name);
 /// drafts of saves cut short, and otherwise the reason to refuse it.
 std::string refuseDocuments(const std::string& directory);
 
-/// What a failed save is told to: the first of a run says which file, why, and whether its new content is in
-/// place all the same, in a line for the player, and the others nothing more, as they most likely have the
-/// same cause.
+/// What a failed save is told to: the first of a run that leaves the old file, and the first whose new
+/// content is in place all the same, each say which file and why in a line for the player, and the others
+/// nothing more, as they most likely have the same cause.
 std::function<void(const std::string& file, const std::string& reason, bool isInPlace)>
 sayingTheFirstFailedSave(std::function<void(const std::string& line)> warn);
 

@@ -163,6 +163,10 @@ bool writeWhole(int file, std::string_view content, long (*write)(int, const voi
     return true;
 }
 
+int openToRead(const std::string& file) {
+    return ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
 std::string quotedPath(std::string_view path) {
     // Room for any path that a person has, and not for one that only a mistake makes.
     constexpr std::size_t longest = 240;
@@ -207,7 +211,7 @@ std::optional<std::string> Folder::read(std::string_view name, std::size_t longe
     if (!contains(name)) {
         return std::nullopt;
     }
-    const int file = ::open(path(name).c_str(), O_RDONLY | O_CLOEXEC);
+    const int file = openToRead(path(name));
     if (file < 0) {
         return std::nullopt;
     }

@@ -37,6 +37,11 @@ std::string systemReason();
 /// fails.
 bool writeWhole(int file, std::string_view content, long (*write)(int, const void*, std::size_t) = nullptr);
 
+/// Opens a file to read, closed for a program that the game starts, such as the one that opens a web page,
+/// which would otherwise keep it for as long as it runs: for a library that is handed what is open rather
+/// than a path. -1, with errno telling why, when it can't be opened.
+int openToRead(const std::string& file);
+
 /// A path as the player is shown it, in quotes: whole, so that it can be pasted, unless it is very long,
 /// when it is cut where a name ends.
 std::string quotedPath(std::string_view path);

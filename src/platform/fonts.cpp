@@ -67,7 +67,9 @@ TTF_Font* Fonts::open(Font font, Use use) {
     auto& opened = fonts_[{isBold, use}];
     if (!opened) {
         const std::string file = directory_ + (isBold ? "/Andika-Bold.ttf" : "/Andika-Regular.ttf");
-        opened.reset(TTF_OpenFont(file.c_str(), measuringEm));
+        // Each font is read for as long as it is open.
+        SDL_RWops* reading = readingOf(file);
+        opened.reset(reading != nullptr ? TTF_OpenFontRW(reading, 1, measuringEm) : nullptr);
         if (!opened) {
             throw SdlError("Cannot load " + file);
         }

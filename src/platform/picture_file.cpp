@@ -7,11 +7,21 @@ namespace wavora {
 namespace {
 
 std::unique_ptr<Texture> decode(const std::string& file) {
-    Surface pixels = premultiplied(Surface{IMG_Load(file.c_str())});
+    Surface pixels = premultiplied(readPicture(file));
     return pixels ? std::make_unique<Texture>(std::move(pixels)) : nullptr;
 }
 
 } // namespace
+
+Surface readPicture(const std::string& file) {
+    SDL_RWops* reading = readingOf(file);
+    if (reading == nullptr) {
+        return nullptr;
+    }
+    // The extension names the type, which is how a picture of a type with no mark of its own is read.
+    const std::size_t dot = file.rfind('.');
+    return Surface{IMG_LoadTyped_RW(reading, 1, dot == std::string::npos ? nullptr : file.c_str() + dot + 1)};
+}
 
 PictureFile::PictureFile(const std::string& file) : decoding_([file] { return decode(file); }) {}
 

@@ -6,6 +6,9 @@
 
 namespace wavora {
 
+/// The pixels of a picture file, as they are. Null when it can't be read, with SDL's error saying why.
+Surface readPicture(const std::string& file);
+
 /// A picture whose pixels are decoded once: ahead of time by a worker, or else when it is first drawn.
 class PictureFile : public Picture {
 public:

@@ -6,22 +6,22 @@
 #include "platform/picture_file.hpp"
 
 #include <SDL_image.h>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace wavora {
 
 namespace {
 
-std::map<std::string, Size> readSizes(const std::string& file) {
+std::map<std::string, Size> readSizes(const std::string& directory) {
     std::map<std::string, Size> sizes;
     try {
-        const auto table = nlohmann::json::parse(std::ifstream{file});
+        // A missing table reads as empty, which is no table either.
+        const auto table = nlohmann::json::parse(Folder(directory).read("pictures.json").value_or(""));
         for (const auto& [path, size] : table.items()) {
             sizes[path] = {size.at(0), size.at(1)};
         }
     } catch (const nlohmann::json::exception&) {
-        throw std::runtime_error("the game's assets are missing: cannot read " + file);
+        throw std::runtime_error("the game's assets are missing: cannot read " + directory + "/pictures.json");
     }
     return sizes;
 }
@@ -53,8 +53,8 @@ private:
 } // namespace
 
 Pictures::Pictures(std::string assetsDirectory, Size screenPixels)
-    : directory_(std::move(assetsDirectory)), screenPixels_(screenPixels),
-      sizes_(readSizes(directory_ + "/pictures.json")), fonts_(std::make_unique<Fonts>(directory_ + "/fonts")) {
+    : directory_(std::move(assetsDirectory)), screenPixels_(screenPixels), sizes_(readSizes(directory_)),
+      fonts_(std::make_unique<Fonts>(directory_ + "/fonts")) {
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG); // Else the first decoding threads would race to do it.
 }
 

@@ -26,6 +26,10 @@ struct SdlError : std::runtime_error {
     explicit SdlError(const std::string& what) : std::runtime_error(what + ": " + SDL_GetError()) {}
 };
 
+/// A file for a library of SDL's to read, which it closes. Opened here, as SDL would leave it open for a
+/// program that the game starts meanwhile. Null, with SDL's error saying why, when it can't be opened.
+SDL_RWops* readingOf(const std::string& file);
+
 /// Keeps a part of SDL running, if it can be started, for as long as it lives.
 class Subsystem {
 public:

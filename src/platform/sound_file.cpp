@@ -1,5 +1,6 @@
 #include "platform/sound_file.hpp"
 
+#include "engine/files.hpp"
 #include "platform/sdl.hpp"
 
 #include <algorithm>
@@ -17,7 +18,12 @@ constexpr std::size_t longestTrimFrames = sampleRate * 60 / 1000;
 constexpr sf_count_t blockFrames = 4096;
 
 struct SoundFile {
-    explicit SoundFile(const std::string& file) : handle(sf_open(file.c_str(), SFM_READ, &format)) {}
+    explicit SoundFile(const std::string& file) : handle(openSound(openToRead(file), format)) {}
+
+    /// The library closes the file, as it would one that it had opened itself.
+    static SNDFILE* openSound(int file, SF_INFO& format) {
+        return file >= 0 ? sf_open_fd(file, SFM_READ, &format, SF_TRUE) : nullptr;
+    }
 
     SF_INFO format{};
     Owned<SNDFILE, sf_close> handle;

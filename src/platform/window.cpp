@@ -1,8 +1,7 @@
 #include "platform/window.hpp"
 
+#include "platform/picture_file.hpp"
 #include "platform/quiet_errors.hpp"
-
-#include <SDL_image.h>
 
 namespace wavora {
 
@@ -65,7 +64,7 @@ Size Window::pixels() const {
 }
 
 void Window::setIcon(const std::string& file) const {
-    if (const Surface icon{IMG_Load(file.c_str())}) {
+    if (const Surface icon = readPicture(file)) {
         SDL_SetWindowIcon(window_.get(), icon.get());
     }
 }

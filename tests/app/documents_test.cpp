@@ -140,6 +140,23 @@ TEST(Documents, AreWholeAndNewWhenTheDirectoryCannotBeFlushed) {
     }
 }
 
+TEST(Documents, ASaveThatLeavesItsFileIsSaidAlsoAfterOneWhoseFlushAloneFailed) {
+    Names said;
+    FileCalls unflushed = failingDirectoryFlushes()[0];
+    FileCalls full = failingSaves()[0];
+    unflushed.failed = full.failed =
+        sayingTheFirstFailedSave([&said](const std::string& line) { said.push_back(line); });
+    const TemporaryDirectory documents;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(Folder(documents.path(), unflushed).save("app_settings.json", "{}"));
+        EXPECT_FALSE(Folder(documents.path(), full).save("achivement.txt", "1"));
+    }
+    EXPECT_THAT(said,
+                testing::ElementsAre(
+                    testing::StartsWith("The game has saved \"" + documents.path() + "/app_settings.json\""),
+                    testing::StartsWith("The game can't save \"" + documents.path() + "/achivement.txt\"")));
+}
+
 TEST(Documents, StayAsTheyWereInAReadOnlyDirectory) {
     const TemporaryDirectory documents;
     write(documents, soundFiles());

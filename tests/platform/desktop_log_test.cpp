@@ -1,14 +1,29 @@
 #include "drive/driver.hpp"
+#include "drive/sample_pictures.hpp"
 #include "engine/files.hpp"
 #include "platform/desktop_log.hpp"
+#include "platform/fonts.hpp"
+#include "platform/picture_file.hpp"
+#include "platform/pictures.hpp"
 #include "platform/quiet_errors.hpp"
+#include "platform/sound_file.hpp"
+#include "platform/window.hpp"
+#include "support.hpp"
 
 #include <csignal>
+#include <cstddef>
 #include <dirent.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <latch>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 namespace wavora {
 namespace {
@@ -212,6 +227,58 @@ std::map<int, bool> openDescriptors() {
     return open;
 }
 
+/// Runs `use` on a thread of its own, which is stopped at each read and write for as long as it takes to look
+/// at the descriptor: each file that it reads or writes, with whether it is closed for a program that the game
+/// starts. A file that a library holds open only for a load is seen so, however quick the load.
+std::map<int, bool> readOrWrittenBy(const std::function<void()>& use) {
+    std::map<int, bool> used;
+    int listener = -1;
+    std::latch isListening(1);
+    std::thread user([&] {
+        sock_filter stops[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_read, 1, 0),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{.len = std::size(stops), .filter = stops};
+        // Which any user may do for a thread of theirs, and it binds no other thread.
+        ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+        listener = static_cast<int>(
+            ::syscall(__NR_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &program));
+        isListening.count_down();
+        if (listener >= 0) {
+            use();
+        }
+    });
+    isListening.wait();
+    EXPECT_GE(listener, 0) << "no thread can be stopped at its reads here: " << systemReason();
+    // Once the thread has ended, the listener hangs up.
+    for (pollfd stop{.fd = listener, .events = POLLIN, .revents = 0};
+         listener >= 0 && ::poll(&stop, 1, -1) == 1 && (stop.revents & POLLIN) != 0;) {
+        seccomp_notif stopped{};
+        if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &stopped) != 0) {
+            continue;
+        }
+        // Files alone: the sanitizers write to pipes of their own, to see whether memory can be read.
+        const int descriptor = static_cast<int>(stopped.data.args[0]);
+        struct stat status{};
+        if (const int flags = ::fcntl(descriptor, F_GETFD);
+            flags >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+            used[descriptor] = (flags & FD_CLOEXEC) != 0;
+        }
+        seccomp_notif_resp going{
+            .id = stopped.id, .val = 0, .error = 0, .flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE};
+        ::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &going);
+    }
+    user.join();
+    if (listener >= 0) {
+        ::close(listener);
+    }
+    return used;
+}
+
 TEST(Descriptors, EveryFileThatTheGameKeepsOpenIsClosedForAProgramThatItStarts) {
     static std::map<int, bool> whileWriting; // What is open while a draft, or a probe, is written.
     const auto openMeanwhile = [](const std::function<void()>& open) {
@@ -246,6 +313,34 @@ TEST(Descriptors, EveryFileThatTheGameKeepsOpenIsClosedForAProgramThatItStarts) 
              const QuietErrors quiet;
              return openDescriptors();
          }},
+        {"the fonts",
+         [](const StateFolder&, const FileCalls&) {
+             Fonts fonts(builtAssets() + "/fonts");
+             fonts.measure("Wavora", {.font = Font::play2});
+             return openDescriptors();
+         }},
+        {"a file of a folder, while it is read",
+         [](const StateFolder& state, const FileCalls&) {
+             return readOrWrittenBy([&] { (void)state.folder.read("last-run.log"); });
+         }},
+        {"the table of the pictures' sizes, while it is read",
+         [](const StateFolder&, const FileCalls&) {
+             return readOrWrittenBy([] { const Pictures pictures{builtAssets(), {800, 480}}; });
+         }},
+        {"a picture, while it is read",
+         [](const StateFolder& state, const FileCalls&) {
+             return readOrWrittenBy([&] { (void)PictureFile(state.folder.path("picture.png")).texture(); });
+         }},
+        {"the window's icon, while it is read",
+         [](const StateFolder& state, const FileCalls&) {
+             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+             const Window window("icon", Size{80, 48});
+             return readOrWrittenBy([&] { window.setIcon(state.folder.path("picture.png")); });
+         }},
+        {"a sound, while it is read",
+         [](const StateFolder&, const FileCalls&) {
+             return readOrWrittenBy([] { (void)readClip(builtAssets(), "audio/common/click1.mp3"); });
+         }},
     };
     FileCalls looking;
     looking.write = [](int file, const void* bytes, std::size_t count) -> long {
@@ -255,6 +350,8 @@ TEST(Descriptors, EveryFileThatTheGameKeepsOpenIsClosedForAProgramThatItStarts) 
     for (const auto& [what, meanwhile] : kinds) {
         const StateFolder state;
         ASSERT_FALSE(state.folder.prepare());
+        ASSERT_TRUE(state.folder.save("last-run.log", "the run before\n") &&
+                    state.folder.save("picture.png", samples::png(8, 8)));
         const std::map<int, bool> before = openDescriptors();
         std::map<int, bool> made = meanwhile(state, looking);
         std::erase_if(made, [&before](const auto& open) { return before.contains(open.first); });
@@ -262,6 +359,7 @@ TEST(Descriptors, EveryFileThatTheGameKeepsOpenIsClosedForAProgramThatItStarts) 
         for (const auto& [descriptor, isClosedForPrograms] : made) {
             EXPECT_TRUE(isClosedForPrograms) << what << ": " << descriptor;
         }
+        EXPECT_EQ(openDescriptors(), before) << what << ", once it is done with";
     }
 }
 
