@@ -296,5 +296,27 @@ EOF
         [[ -z $left ]] || fail "Still running: $left"
         ;;
 
+    # Started from a file manager, whatever stops ./play is shown on the desktop too: the line that says
+    # why, or else one that says how to see it.
+    EveryFailureReachesTheDesktop)
+        fake notify-send 'echo "${@: -1}" >>"$scratch/shown"'
+        fake sudo 'case $1 in -n) exit 0 ;; -S) shift ;; esac; exec "$@"'
+        fake apt-get 'exit 1'
+        none=""
+        # The cache folder, the packages that are installed, and what the desktop shows, as the build fails.
+        fake cmake 'exit 1'
+        while IFS='|' read -r cache packages shown; do
+            rm -f "$scratch/shown"
+            fake dpkg-query "echo '${!packages}'"
+            setsid -w env XDG_CACHE_HOME="$cache" DISPLAY=:1 PATH="$scratch/bin:$PATH" bash "$game/play" \
+                </dev/null >/dev/null 2>&1 && fail "./play passed with '$cache' and '$packages'"
+            [[ $(cat "$scratch/shown" 2>/dev/null) == $shown ]] ||
+                fail "With '$cache' and '$packages' the desktop showed: $(cat "$scratch/shown" 2>/dev/null)"
+        done <<EOF
+$scratch/cache|installed|The build failed; all it said is in *play.log.
+$scratch/cache|none|./play stopped before it was done: in a terminal, run * to see why.
+EOF
+        ;;
+
     *) fail "No case $1" ;;
 esac
