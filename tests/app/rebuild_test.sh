@@ -1,12 +1,15 @@
 #!/bin/bash
 # A build in a folder whose name has marks that ninja can't read in a depfile, an apostrophe among them,
 # builds again only what changed: nothing at first, and then the one file that includes a changed header.
-# So does a build folder elsewhere, whose name has such marks too. A compile step whose depfile can't be
-# read fails, rather than leave ninja a wrong one.
+# So does a build folder elsewhere, whose name has such marks too, and a source whose path has marks that
+# CMake can't work under at all, built where ./play and ./check build it. A compile step whose depfile
+# can't be read fails, rather than leave ninja a wrong one.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+export XDG_CACHE_HOME=$scratch/cache
+source "$root/tools/folders.sh"
 
 fail() {
     echo "$*" >&2
@@ -28,9 +31,23 @@ CMAKE
     printf 'inline int value = 1;\n' >"$1/include/one.hpp"
 }
 
-# The source folder and its build folder.
+# The source folder and its build folder. A source whose path CMake can't work under is built where
+# ./play and ./check build it, in the folder that building_folder says, as it is called there.
+refused="$scratch/Games #1 <Tim's> \"best\"; [2]"
 while IFS='|' read -r project build; do
     write_project "$project"
+    if [[ $project == "$refused" ]]; then
+        # What CMake refuses under such a path, or fails at: a command's output, a configured file and a
+        # trial compile.
+        cat >>"$project/CMakeLists.txt" <<'CMAKE'
+find_package(Threads REQUIRED)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/list.txt CONTENT "one.cpp\n")
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/made.txt COMMAND ${CMAKE_COMMAND} -E touch made.txt)
+add_custom_target(made ALL DEPENDS ${PROJECT_BINARY_DIR}/made.txt)
+CMAKE
+        project=$(building_folder "$project")
+        build=$project/build
+    fi
     said=$(cmake -G Ninja -S "$project" -B "$build" 2>&1) || fail "In $project, CMake said: $said"
     # The objects that a build makes, after the change that the arguments make, if any.
     built_after() {
@@ -46,6 +63,7 @@ while IFS='|' read -r project build; do
 done <<EOF
 $scratch/Mia's Games #2, été & more|$scratch/Mia's Games #2, été & more/build
 $scratch/Tim's Games #3|$scratch/Tim's build #4, élan
+$refused|
 EOF
 
 # The compiler makes a depfile that can't be read, and the step fails. Root may read any file, so as root
