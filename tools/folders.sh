@@ -24,8 +24,9 @@ building_folder() {
     esac
     key=$(printf '%s' "$game" | sha256sum | cut -c 1-16)
     link=$cache/game-$key
+    # A link that is in place already stays, as a build may be reading through it.
     if [[ $cache =~ $refused_marks || $cache != /* ]] || ! mkdir -p "$cache" 2>/dev/null ||
-        ! ln -sfn "$game" "$link" 2>/dev/null; then
+        ! { [[ $(readlink "$link") == "$game" ]] || ln -sfn "$game" "$link" 2>/dev/null; }; then
         echo "The build tools can't work in a folder whose path has $mark, and no link to it could be made" \
             "in $(printf %q "$cache"): move the game to a folder whose path has none of # < > \" ; | \\ [ ] * ?," \
             "or set XDG_CACHE_HOME to a folder where one can be made."
