@@ -35,9 +35,9 @@ building_folder() {
     echo "$link"
 }
 
-# Makes anew each of the build folders named after the first argument, the folder built in, that CMake
-# made for another folder, as it is where the game's folder was moved or renamed since: CMake refuses to
-# build there again. One line says so. The lists of an install stay, for the removal.
+# Makes anew each of the build folders named after the first argument, the folder built in, where CMake
+# made it for another folder, as when the game's folder was moved or renamed since: CMake refuses to build
+# there again. One line says so for each. The lists of an install stay, for the removal.
 anew_where_moved() {
     local folder=$1 build cache made
     shift
