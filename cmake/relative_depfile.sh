@@ -1,9 +1,10 @@
-# Runs the compiler's command that follows the build's source and binary folders, and then writes those
-# folders' paths in the depfile that it made (-MF) relative to the binary folder, where ninja runs it:
-# ninja can't read them where they have an apostrophe, or another mark that cmake/depfiles.cmake names.
+# Runs the compiler's command that follows the build's source and binary folders and the source's path as
+# ninja is to read it, and then writes those folders' paths in the depfile that it made (-MF) relative to
+# the binary folder, where ninja runs it: ninja can't read them where they have an apostrophe, or another
+# mark that cmake/depfiles.cmake names.
 set -uo pipefail
-source=$1 binary=$2
-shift 2
+source=$1 binary=$2 source_read=$3
+shift 3
 "$@" || exit
 
 depfile="" previous=""
@@ -21,7 +22,6 @@ quoted() {
 }
 # A depfile that can't be read or written fails the step, rather than leaving ninja a wrong one.
 deps=$(<"$depfile") || exit
-relative=$(realpath -ms --relative-to="$binary" "$source") || exit
 deps=${deps//"$(quoted "$binary")"/}
-deps=${deps//"$(quoted "$source")"/"$relative/"}
+deps=${deps//"$(quoted "$source")"/"$source_read/"}
 printf '%s\n' "$deps" >"$depfile"

@@ -3,7 +3,8 @@
 # there before: an empty folder of the desktop's, or a file beside the game's. It counts only the files that
 # it removed. It leaves no list of the install in the build folder, where root would own it, and a second
 # removal says that nothing was left. A packager's staging folder that isn't there yet is made by the
-# install, and taken away again by the removal.
+# install, and taken away again by the removal; an install elsewhere after that one takes away only what
+# it made itself. A build folder moved since the install removes it all the same.
 set -euo pipefail
 build=$1
 staging=$(mktemp -d)
@@ -24,7 +25,7 @@ said=$(cmake -P "$build/uninstall.cmake" 2>&1)
 [[ $said == "Removed the $removed files that the install put in place, and the folders that it made." ]] ||
     { echo "Of $removed files the removal said: $said" >&2; exit 1; }
 diff <(echo "$before") <(cd "$DESTDIR" && find . | sort)
-[[ ! -e $build/install_manifest.txt && ! -e $build/install_folders.txt ]]
+[[ ! -e $build/install_manifest.txt && ! -e $build/install_folders.txt && ! -e $build/install_place.txt ]]
 said=$(cmake -P "$build/uninstall.cmake" 2>&1)
 [[ $said == "Nothing was left to remove." ]] || { echo "A second removal said: $said" >&2; exit 1; }
 
@@ -36,3 +37,24 @@ timeout 120 cmake --install "$build" --prefix /usr/local >/dev/null ||
 grep -qx / "$build/install_folders.txt" || { echo "The staging folder wasn't noted" >&2; exit 1; }
 cmake -P "$build/uninstall.cmake" >/dev/null 2>&1
 [[ ! -e $DESTDIR ]] || { echo "The removal left: $(find "$DESTDIR")" >&2; exit 1; }
+
+# An install elsewhere after one into a staging folder that wasn't there yet, all of whose folders were
+# noted: its removal leaves the empty folders that were there before it.
+timeout 120 cmake --install "$build" --prefix /usr/local >/dev/null
+export DESTDIR=$staging/other
+mkdir -p "$DESTDIR/usr/local/bin" "$DESTDIR/usr/local/share/applications"
+before=$(cd "$DESTDIR" && find . | sort)
+cmake --install "$build" --prefix /usr/local >/dev/null
+cmake -P "$build/uninstall.cmake" >/dev/null 2>&1
+diff <(echo "$before") <(cd "$DESTDIR" && find . | sort) ||
+    { echo "After an install into a new staging folder, the removal elsewhere took the folders above" >&2; exit 1; }
+
+# Where the build folder was moved since the install, the removal there still takes away what it put in place.
+cmake --install "$build" --prefix /usr/local >/dev/null
+moved=$staging/moved
+mkdir "$moved"
+mv "$build"/install_{manifest,folders,place}.txt "$moved"
+cp "$build/uninstall.cmake" "$moved"
+cmake -P "$moved/uninstall.cmake" >/dev/null 2>&1
+diff <(echo "$before") <(cd "$DESTDIR" && find . | sort) ||
+    { echo "Where the build folder was moved, the removal left what the install put in place" >&2; exit 1; }

@@ -43,7 +43,7 @@ no_sudo() {
 game="$scratch/Mia's Games, été"
 mkdir -p "$game/tools" "$game/build/release"
 cp "$project/play" "$project/check" "$game"
-cp "$project/tools/packages.sh" "$project/tools/progress.sh" "$game/tools"
+cp "$project/tools/packages.sh" "$project/tools/progress.sh" "$project/tools/folders.sh" "$game/tools"
 chmod a+rwx "$scratch"
 chmod -R a+rwX "$game"
 as_user=()
@@ -294,6 +294,84 @@ EOF
             sleep 0.1
         done
         [[ -z $left ]] || fail "Still running: $left"
+        ;;
+
+    # Where the game's folder has a mark that the build tools can't work under, ./play and ./check run
+    # them in a folder of a plain path that is the game's. Where no such folder can be had, they say so at
+    # once, before anything is looked for, in one line that names the mark.
+    TheToolsRunWhereTheyCan)
+        check_fakes
+        refused="$scratch/Games #1 <Tim's> \"best\""
+        mv "$game" "$refused"
+        game=$refused
+        fake cmake 'pwd -L >>"$scratch/ran_in"'
+        fake dpkg-query "echo asked >\"\$scratch/asked\"; echo '$checkable'"
+        for script in play check; do
+            rm -f "$scratch/ran_in"
+            XDG_CACHE_HOME=$scratch/cache PATH="$scratch/bin:$PATH" bash "$game/$script" </dev/null >/dev/null 2>&1 ||
+                true
+            [[ -s $scratch/ran_in ]] || fail "./$script ran no cmake"
+            while IFS= read -r folder; do
+                [[ $folder != *[\#\<\>\"]* && $folder -ef $game ]] || fail "./$script ran cmake in $folder"
+            done <"$scratch/ran_in"
+
+            rm -f "$scratch/asked"
+            status=0
+            said=$(XDG_CACHE_HOME="$scratch/cache #2" PATH="$scratch/bin:$PATH" bash "$game/$script" \
+                </dev/null 2>&1) || status=$?
+            [[ $status == 1 && $said != *$'\n'* && $said == *'"#"'*XDG_CACHE_HOME* && ! -e $scratch/asked ]] ||
+                fail "Where no link could be made, ./$script said ($status): $said"
+        done
+        ;;
+
+    # A build folder that CMake made for another folder, as where the game's folder was moved since, is
+    # made anew, and one line says so; one made for this folder is kept.
+    AMovedBuildIsMadeAnew)
+        check_fakes
+        fake cmake ''
+        fake wavora 'echo The game'
+        for build in release check dev benchmark fuzz; do
+            made_in=/elsewhere
+            [[ $build != dev ]] || made_in=$game
+            mkdir -p "$game/build/$build"
+            printf 'CMAKE_CACHEFILE_DIR:INTERNAL=%s\nCMAKE_HOME_DIRECTORY:INTERNAL=%s\n' \
+                "$made_in/build/$build" "$made_in" >"$game/build/$build/CMakeCache.txt"
+            touch "$game/build/$build/build.ninja"
+        done
+        cp "$scratch/bin/wavora" "$game/build/release"
+        anew() { echo "The build folder build/$1 was made in another folder, so it is built anew here."; }
+        said=$(PATH="$scratch/bin:$PATH" bash "$game/play" </dev/null 2>&1)
+        [[ $said == "$(anew release)"$'\n'*"The game" && ! -e $game/build/release/CMakeCache.txt ]] ||
+            fail "./play said: $said"
+        said=$(PATH="$scratch/bin:$PATH" bash "$game/check" </dev/null 2>&1) || true
+        [[ $said == "$(anew check)"$'\n'"$(anew benchmark)"$'\n'"$(anew fuzz)"$'\n'* && $said != *build/dev* ]] ||
+            fail "./check said: $said"
+        [[ -f $game/build/dev/CMakeCache.txt ]] || fail "./check made anew the build folder made here"
+        ;;
+
+    # Started from a file manager, whatever stops ./play is shown on the desktop too: the line that says
+    # why, or else one that says how to see it.
+    EveryFailureReachesTheDesktop)
+        fake notify-send 'echo "${@: -1}" >>"$scratch/shown"'
+        fake sudo 'case $1 in -n) exit 0 ;; -S) shift ;; esac; exec "$@"'
+        fake apt-get 'exit 1'
+        none=""
+        mv "$game" "$scratch/Games #1"
+        game="$scratch/Games #1"
+        # The cache folder, the packages that are installed, and what the desktop shows, as the build fails.
+        fake cmake 'exit 1'
+        while IFS='|' read -r cache packages shown; do
+            rm -f "$scratch/shown"
+            fake dpkg-query "echo '${!packages}'"
+            setsid -w env XDG_CACHE_HOME="$cache" DISPLAY=:1 PATH="$scratch/bin:$PATH" bash "$game/play" \
+                </dev/null >/dev/null 2>&1 && fail "./play passed with '$cache' and '$packages'"
+            [[ $(cat "$scratch/shown" 2>/dev/null) == $shown ]] ||
+                fail "With '$cache' and '$packages' the desktop showed: $(cat "$scratch/shown" 2>/dev/null)"
+        done <<EOF
+$scratch/cache|installed|The build failed; all it said is in *play.log.
+$scratch/cache #2|installed|The build tools can't work in a folder whose path has "#"*
+$scratch/cache|none|./play stopped before it was done: in a terminal, run * to see why.
+EOF
         ;;
 
     *) fail "No case $1" ;;
