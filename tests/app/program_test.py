@@ -22,7 +22,8 @@ PLAY_BUTTON = (367, 233)  # in content units
 LEAKS_OF_OTHERS = Path(__file__).parents[1] / "lsan.supp"
 # Mesa unloads its driver when the display closes, and what the driver holds for good would then look lost.
 # Loaded with the game, it stays to the end, and what it holds is still seen to be held. It comes before the
-# sanitizer's runtime then, which that allows.
+# sanitizer's runtime then, which that allows. The test programs that draw by OpenGL get the same from ctest:
+# tests/CMakeLists.txt says what else it spares LeakSanitizer.
 KEEPING_THE_DRIVER = {
     "LD_PRELOAD": " ".join(map(str, Path("/usr/lib").glob("*/dri/swrast_dri.so"))),
     "ASAN_OPTIONS": "verify_asan_link_order=0",
