@@ -5,22 +5,31 @@ set -euo pipefail
 project=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+trap 'exit 1' HUP INT TERM # so that the folder goes then too
 
 fail() {
     echo "$*" >&2
     exit 1
 }
 
-# Runs bash with the given commands where stderr is a terminal, a pseudo-terminal that `script` makes,
+# Runs bash with the given commands at a terminal of their own, which tests/app/at_a_terminal.py makes,
 # and says what it showed there, whatever their status: the case judges that. What is typed at that
-# terminal is what the command after them writes, if there is one, or else nothing, whatever terminal the
-# test itself was started at. `script`
-# hands its command to $SHELL, which may be any shell, so the commands go to bash in a file of their own,
-# and they name the paths below as variables, since a person's folder may have any name.
+# terminal is what the command after them writes, if there is one, which may be a function of this file,
+# or else nothing, whatever terminal the test itself was started at. With --hang-up first, the terminal
+# closes once that command has ended. The commands go to bash in a file of their own, and they name the
+# paths below as variables, since a person's folder may have any name. It fails where what they started
+# runs on after them.
 at_a_terminal() {
+    local options=() typing=()
+    [[ $1 != --hang-up ]] || { options=("$1") && shift; }
     printf '%s\n' "$1" >"$scratch/at_a_terminal"
     shift
-    "${@:-true}" | timeout 120 script -qec 'bash "$scratch/at_a_terminal"' /dev/null || true
+    if (($# > 0)); then
+        [[ $(type -t "$1") != function ]] || export -f "$1"
+        typing=(bash -c '"$@"' typing "$@")
+    fi
+    /usr/bin/python3 -B "$project/tests/app/at_a_terminal.py" "${options[@]}" "$scratch/at_a_terminal" \
+        "${typing[@]}" </dev/null
 }
 
 # Puts a program in place of the machine's, as a bash script of one line, such as "exit 1", which may
