@@ -5,7 +5,6 @@ set -euo pipefail
 project=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-trap 'exit 1' HUP INT TERM # so that the folder goes then too
 
 fail() {
     echo "$*" >&2
