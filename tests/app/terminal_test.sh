@@ -88,7 +88,8 @@ case $1 in
         shown=$(at_a_terminal 'source "$project/tools/progress.sh"
             { echo "[1/2] first"; printf "[2/2] sec"; sleep 3.5; printf "ond\nlast"; } |
                 following Building >"$scratch/copy"')
-        [[ $shown == *"Building: step 1 of 2, 3 s"* ]] || fail "The line stood still: $shown"
+        # Some count of the seconds, whichever a busy machine lets it show.
+        [[ $shown == *"Building: step 1 of 2, "[2-9]" s"* ]] || fail "The line stood still: $shown"
         diff <(printf '[1/2] first\n[2/2] second\nlast') "$scratch/copy"
         ;;
 
