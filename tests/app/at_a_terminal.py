@@ -24,10 +24,6 @@ import time
 PATIENCE_SECONDS = 120
 # What bash started may take a moment to end after bash has, as a step's processes do once signalled.
 LINGERING_SECONDS = 10
-# The signals that a test may be started with ignored or blocked, as a background job is, and that take
-# their usual course in bash.
-SIGNALS = (signal.SIGHUP, signal.SIGINT, signal.SIGQUIT, signal.SIGTERM, signal.SIGPIPE, signal.SIGTSTP,
-           signal.SIGTTIN, signal.SIGTTOU, signal.SIGCHLD)
 
 
 class Stopped(Exception):
@@ -62,12 +58,8 @@ def end_session(session, why):
 
 
 def as_its_own():
-    """In bash, before it runs: the terminal becomes the new session's, and the signals take their usual
-    course."""
+    """In bash, before it runs: the terminal becomes the controlling terminal of its new session."""
     fcntl.ioctl(0, termios.TIOCSCTTY, 0)
-    for number in SIGNALS:
-        signal.signal(number, signal.SIG_DFL)
-    signal.pthread_sigmask(signal.SIG_SETMASK, [])
 
 
 def stopped(number, frame):
