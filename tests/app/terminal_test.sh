@@ -333,5 +333,25 @@ hup --hang-up *
 EOF
         ;;
 
+    # The terminal that a case makes ends with the test, whatever stops that: what runs there ends too,
+    # even what takes no HUP, as an X server takes it for a reset.
+    TheTerminalEndsWithTheTest)
+        printf '%s\n' 'trap "" HUP; sleep 300 & echo $! >"$scratch/sleep"; wait' >"$scratch/at_a_terminal"
+        for way in TERM INT HUP; do
+            rm -f "$scratch/sleep"
+            /usr/bin/python3 -B "$project/tests/app/at_a_terminal.py" "$scratch/at_a_terminal" </dev/null \
+                >/dev/null 2>&1 &
+            until [[ -s $scratch/sleep ]]; do sleep 0.1; done
+            kill "-$way" $!
+            wait $! || true
+            for _ in {1..100}; do
+                runs "$(cat "$scratch/sleep")" || continue 2
+                sleep 0.1
+            done
+            kill -KILL "$(cat "$scratch/sleep")"
+            fail "The test stopped by $way left what ran at its terminal"
+        done
+        ;;
+
     *) fail "No case $1" ;;
 esac
