@@ -5,20 +5,25 @@ import os
 import pwd
 import re
 import shutil
+import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
 from pathlib import Path
 
 import numpy
+from at_a_terminal import end_session, in_session
 from PIL import ImageGrab
 
 WAVORA = Path(os.environ["WAVORA"])
 DRIVE = Path(os.environ["WAVORA_DRIVE"])
 PATIENCE_SECONDS = 120
 PLAY_BUTTON = (367, 233)  # in content units
+PR_SET_PDEATHSIG = 1
+TEST_PROCESS = os.getpid()
 LEAKS_OF_OTHERS = Path(__file__).parents[1] / "lsan.supp"
 # Mesa unloads its driver when the display closes, and what the driver holds for good would then look lost.
 # Loaded with the game, it stays to the end, and what it holds is still seen to be held. It comes before the
@@ -33,9 +38,36 @@ KEEPING_THE_DRIVER = {
 class ProgramTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.processes = []
+        for number in signal.SIGHUP, signal.SIGINT, signal.SIGTERM:
+            signal.signal(number, self.stopped)
         desktop = ("DISPLAY", "WAYLAND_", "SDL_", "XDG_")
         self.environment = {name: value for name, value in os.environ.items() if not name.startswith(desktop)}
         self.environment["HOME"] = str(self.folder)
+
+
+    def stopped(self, number, frame):
+        """Stopped, as at Ctrl-C, a closing terminal or the end of ./check, the test ends what it started and
+        takes its folder away before it ends in turn. An X server takes a HUP for a reset, and would run on.
+        The cleanups of the test would wait for what they end, which the signal may have broken off, so this
+        waits for the processes itself."""
+        for process in self.processes:
+            process.kill()
+            try:
+                os.waitpid(process.pid, 0)
+            except ChildProcessError:
+                pass  # It was waited for already.
+        shutil.rmtree(self.folder, ignore_errors=True)
+        signal.signal(number, signal.SIG_DFL)
+        os.kill(os.getpid(), number)
+
+
+def ending_with_this():
+    """Run in a process that a test starts, before it runs its program: the system kills it where the test's
+    process ends, however that ends."""
+    prctl = ctypes.CDLL(None, use_errno=True).prctl
+    if prctl(PR_SET_PDEATHSIG, signal.SIGKILL) != 0 or os.getppid() != TEST_PROCESS:
+        os._exit(1)  # The test ended meanwhile.
 
 
 class WindowTest(ProgramTest):
@@ -57,8 +89,10 @@ class WindowTest(ProgramTest):
         return f"{quote}{path}{quote}"
 
     def spawn(self, *command, env=None, **options):
-        process = self.enterContext(subprocess.Popen(command, env=env or self.environment, cwd=self.folder, **options))
+        process = self.enterContext(subprocess.Popen(
+            command, env=env or self.environment, cwd=self.folder, preexec_fn=ending_with_this, **options))
         self.addCleanup(process.terminate)
+        self.processes.append(process)
         return process
 
     def start(self, *options, through=()):
@@ -240,6 +274,53 @@ class TvBuild(WindowTest):
             lambda: self.xdotool("key", "Escape", "Left", "Return"),
         )
         self.expect_a_clean_exit()
+
+
+# A test that starts the game, says so, and waits to be stopped.
+STARTED_AND_WAITING = """
+import signal, unittest, program_test
+class Waiting(program_test.WindowTest):
+    def test(self):
+        self.start()
+        print("started", flush=True)
+        signal.pause()
+unittest.main(argv=["waiting"])
+"""
+
+
+class Stopped(ProgramTest):
+    def test_a_stopped_test_leaves_no_process_and_no_file(self):
+        """However a test that runs the game is stopped, its X server and its game end with it; and where it
+        can clean up, at a signal that it may take, its folder goes too."""
+        temporary = self.folder / "tmp"
+        temporary.mkdir()
+        environment = os.environ | {"TMPDIR": str(temporary), "PYTHONPATH": str(Path(__file__).parent)}
+        said = self.folder / "said"
+        # Ctrl-C and a closing terminal signal the whole process group, and so does ./check when it is
+        # stopped; SIGKILL, as a test's time limit may send it, reaches the test's process alone.
+        for number, whom in (
+            (signal.SIGINT, os.killpg), (signal.SIGHUP, os.killpg), (signal.SIGTERM, os.killpg),
+            (signal.SIGKILL, os.kill),
+        ):
+            with self.subTest(signal.Signals(number).name), said.open("w") as stderr:
+                test = subprocess.Popen([sys.executable, "-B", "-c", STARTED_AND_WAITING], env=environment,
+                                        start_new_session=True, stdout=subprocess.PIPE, stderr=stderr)
+                try:
+                    self.assertEqual(test.stdout.readline(), b"started\n", said.read_text())
+                    whom(test.pid, number)
+                    test.wait(PATIENCE_SECONDS)
+                    deadline = time.monotonic() + PATIENCE_SECONDS
+                    while (left := in_session(test.pid)) and time.monotonic() < deadline:
+                        time.sleep(0.1)
+                    self.assertEqual(left, {})
+                    if number != signal.SIGKILL:
+                        self.assertEqual(list(temporary.iterdir()), [])
+                finally:
+                    end_session(test.pid, "What the stopped test started ran on")
+                    test.wait()
+                    test.stdout.close()
+                    for folder in temporary.iterdir():
+                        shutil.rmtree(folder)
 
 
 class BadInput(ProgramTest):

@@ -11,16 +11,30 @@ fail() {
     exit 1
 }
 
-# Runs bash with the given commands where stderr is a terminal, a pseudo-terminal that `script` makes,
+# Runs bash with the given commands at a terminal of their own, which tests/app/at_a_terminal.py makes,
 # and says what it showed there, whatever their status: the case judges that. What is typed at that
-# terminal is what the command after them writes, if there is one, or else nothing, whatever terminal the
-# test itself was started at. `script`
-# hands its command to $SHELL, which may be any shell, so the commands go to bash in a file of their own,
-# and they name the paths below as variables, since a person's folder may have any name.
+# terminal is what the command after them writes, if there is one, which may be a function of this file,
+# or else nothing, whatever terminal the test itself was started at. With --hang-up first, the terminal
+# closes once that command has ended. The commands go to bash in a file of their own, and they name the
+# paths below as variables, since a person's folder may have any name. It fails where what they started
+# runs on after them.
 at_a_terminal() {
+    local options=() typing=()
+    [[ $1 != --hang-up ]] || { options=("$1") && shift; }
     printf '%s\n' "$1" >"$scratch/at_a_terminal"
     shift
-    "${@:-true}" | timeout 120 script -qec 'bash "$scratch/at_a_terminal"' /dev/null || true
+    if (($# > 0)); then
+        [[ $(type -t "$1") != function ]] || export -f "$1"
+        typing=(bash -c '"$@"' typing "$@")
+    fi
+    /usr/bin/python3 -B "$project/tests/app/at_a_terminal.py" "${options[@]}" "$scratch/at_a_terminal" \
+        "${typing[@]}" </dev/null
+}
+
+# Whether the process runs, as one that has ended doesn't, though init may not have taken note of it yet.
+runs() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) && [[ ${stat##*) } != Z* ]]
 }
 
 # Puts a program in place of the machine's, as a bash script of one line, such as "exit 1", which may
@@ -74,7 +88,8 @@ case $1 in
         shown=$(at_a_terminal 'source "$project/tools/progress.sh"
             { echo "[1/2] first"; printf "[2/2] sec"; sleep 3.5; printf "ond\nlast"; } |
                 following Building >"$scratch/copy"')
-        [[ $shown == *"Building: step 1 of 2, 3 s"* ]] || fail "The line stood still: $shown"
+        # Some count of the seconds, whichever a busy machine lets it show.
+        [[ $shown == *"Building: step 1 of 2, "[2-9]" s"* ]] || fail "The line stood still: $shown"
         diff <(printf '[1/2] first\n[2/2] second\nlast') "$scratch/copy"
         ;;
 
@@ -267,33 +282,75 @@ EOF
             fail "It showed: $shown"
         ;;
 
-    # Ctrl-C stops all that ./check started, the linter too, which has a process group of its own, and
-    # it says so, claiming no fault.
-    CheckStopsAtCtrlC)
+    # Ctrl-C, a TERM sent to ./check itself, as a CI's time limit sends it, and the HUP of a terminal that
+    # closes each stop all that ./check started within seconds, the linters too, which have a process group
+    # of their own, and a test that takes no HUP, as an X server takes it for a reset. Nothing is left in
+    # the temporary folder. Where the terminal is still there, ./check says that it was stopped, claiming
+    # no fault.
+    CheckStopsWhole)
         check_fakes
-        # As ctest and ninja do, the tests end at Ctrl-C and say so through their status.
-        fake ctest 'trap "kill \$!; exit 8" INT; echo $$ >"$scratch/ctest"; sleep 300 & wait'
+        fake nproc "echo 2" # so that two linters run at once on one core too
+        # As ctest and ninja do, the tests end at a signal and say so through their status; the one under
+        # way left a file in the temporary folder.
+        fake ctest 'trap "exit 8" INT TERM HUP; mktemp >/dev/null
+            { trap "" HUP; exec sleep 300; } & echo "$$ $!" >"$scratch/ctest"; wait'
         fake clang-tidy-19 'echo $$ >>"$scratch/linters"; exec sleep 300'
-        # Ctrl-C, once the tests and the linter are under way.
-        ctrl_c() {
+        # Once the tests and the linters are under way, ./check is stopped the way that the argument names.
+        stop() {
             until [[ -s $scratch/ctest && $(grep -c "" "$scratch/linters" 2>/dev/null) == 2 ]]; do
                 sleep 0.1
             done
-            printf '\003'
+            case $1 in
+                ctrl-c) printf '\003' ;;
+                term) kill -TERM "$(cat "$scratch/check")" ;;
+                hup) ;; # The terminal closes as this ends.
+            esac
         }
-        shown=$(at_a_terminal 'PATH=$scratch/bin:$PATH; bash "$game/check"; echo "It ended with $?."' ctrl_c)
-        [[ $shown == *"./check was stopped before it was done, so it has no verdict."*"It ended with 130."* &&
-            $shown != *"found the faults"* ]] || fail "It showed: $shown"
-        # Signalled, each of them is gone within seconds.
-        for _ in {1..100}; do
-            left=""
-            for pid in $(cat "$scratch/ctest" "$scratch/linters"); do
-                ! kill -0 "$pid" 2>/dev/null || left+=" $pid"
+        mkdir "$scratch/tmp"
+        # How it is stopped, whether the terminal closes then, and what it shows.
+        while read -r way options shows; do
+            rm -f "$scratch/ctest" "$scratch/linters"
+            [[ $options == --hang-up ]] || options=""
+            shown=$(TMPDIR=$scratch/tmp at_a_terminal ${options:+"$options"} 'PATH=$scratch/bin:$PATH
+                (echo $BASHPID >"$scratch/check"; exec bash "$game/check"); echo "It ended with $?."' stop "$way")
+            [[ $shown == $shows && $shown != *"found the faults"* ]] || fail "Stopped by $way, it showed: $shown"
+            # Signalled, each of them is gone within seconds.
+            for _ in {1..100}; do
+                left=""
+                for pid in $(cat "$scratch/check" "$scratch/ctest" "$scratch/linters"); do
+                    ! runs "$pid" || left+=" $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+                done
+                [[ -n $left ]] || break
+                sleep 0.1
             done
-            [[ -n $left ]] || break
-            sleep 0.1
+            [[ -z $left ]] || fail "Stopped by $way, these ran on: $left"
+            left=$(ls -A "$scratch/tmp")
+            [[ -z $left ]] || fail "Stopped by $way, it left in the temporary folder: $left"
+        done <<'EOF'
+ctrl-c - *./check was stopped before it was done, so it has no verdict.*It ended with 130.*
+term - *./check was stopped before it was done, so it has no verdict.*It ended with 130.*
+hup --hang-up *
+EOF
+        ;;
+
+    # The terminal that a case makes ends with the test, whatever stops that: what runs there ends too,
+    # even what takes no HUP, as an X server takes it for a reset.
+    TheTerminalEndsWithTheTest)
+        printf '%s\n' 'trap "" HUP; sleep 300 & echo $! >"$scratch/sleep"; wait' >"$scratch/at_a_terminal"
+        for way in TERM INT HUP; do
+            rm -f "$scratch/sleep"
+            /usr/bin/python3 -B "$project/tests/app/at_a_terminal.py" "$scratch/at_a_terminal" </dev/null \
+                >/dev/null 2>&1 &
+            until [[ -s $scratch/sleep ]]; do sleep 0.1; done
+            kill "-$way" $!
+            wait $! || true
+            for _ in {1..100}; do
+                runs "$(cat "$scratch/sleep")" || continue 2
+                sleep 0.1
+            done
+            kill -KILL "$(cat "$scratch/sleep")"
+            fail "The test stopped by $way left what ran at its terminal"
         done
-        [[ -z $left ]] || fail "Still running: $left"
         ;;
 
     # Where the game's folder has a mark that the build tools can't work under, ./play and ./check run
