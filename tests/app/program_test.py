@@ -52,9 +52,16 @@ class ProgramTest(unittest.TestCase):
         The cleanups of the test would wait for what they end, which the signal may have broken off, so this
         waits for the processes itself."""
         for process in self.processes:
-            process.kill()
+            process.terminate()  # An X server that is terminated takes its socket away, as a killed one can't.
+        deadline = time.monotonic() + 5
+        for process in self.processes:
             try:
-                os.waitpid(process.pid, 0)
+                while os.waitpid(process.pid, os.WNOHANG) == (0, 0):
+                    if time.monotonic() > deadline:
+                        process.kill()
+                        os.waitpid(process.pid, 0)
+                        break
+                    time.sleep(0.05)
             except ChildProcessError:
                 pass  # It was waited for already.
         shutil.rmtree(self.folder, ignore_errors=True)
@@ -62,11 +69,11 @@ class ProgramTest(unittest.TestCase):
         os.kill(os.getpid(), number)
 
 
-def ending_with_this():
-    """Run in a process that a test starts, before it runs its program: the system kills it where the test's
-    process ends, however that ends."""
+def ending_with_this(number=signal.SIGKILL):
+    """Run in a process that a test starts, before it runs its program: the system sends it the signal where
+    the test's process ends, however that ends."""
     prctl = ctypes.CDLL(None, use_errno=True).prctl
-    if prctl(PR_SET_PDEATHSIG, signal.SIGKILL) != 0 or os.getppid() != TEST_PROCESS:
+    if prctl(PR_SET_PDEATHSIG, number) != 0 or os.getppid() != TEST_PROCESS:
         os._exit(1)  # The test ended meanwhile.
 
 
@@ -88,16 +95,19 @@ class WindowTest(ProgramTest):
         quote = "'" if "'" not in str(path) else '"'
         return f"{quote}{path}{quote}"
 
-    def spawn(self, *command, env=None, **options):
+    def spawn(self, *command, env=None, ending=ending_with_this, **options):
         process = self.enterContext(subprocess.Popen(
-            command, env=env or self.environment, cwd=self.folder, preexec_fn=ending_with_this, **options))
+            command, env=env or self.environment, cwd=self.folder, preexec_fn=ending, **options))
         self.addCleanup(process.terminate)
         self.processes.append(process)
         return process
 
     def start(self, *options, through=()):
         screen = "{}x{}x24".format(*self.SCREEN)
-        server = self.spawn("Xvfb", "-displayfd", "1", "-screen", "0", screen, "-noreset", stdout=subprocess.PIPE)
+        # Where the test is killed, its X server is terminated rather than killed, so that it too takes its
+        # socket away.
+        server = self.spawn("Xvfb", "-displayfd", "1", "-screen", "0", screen, "-noreset", stdout=subprocess.PIPE,
+                            ending=lambda: ending_with_this(signal.SIGTERM))
         self.display = ":" + server.stdout.readline().decode().strip()
         self.sound, self.terminal = self.folder / "sound.raw", self.folder / "terminal"
         self.log = self.terminal if self.VERBOSE else self.folder / ".local/state/wavora/last-run.log"
@@ -282,10 +292,22 @@ import signal, unittest, program_test
 class Waiting(program_test.WindowTest):
     def test(self):
         self.start()
-        print("started", flush=True)
+        print("started", self.display, flush=True)
         signal.pause()
 unittest.main(argv=["waiting"])
 """
+
+
+def x_socket_left(display):
+    """Whether the socket of the display is there with no X server to serve it: one that has the display now
+    holds its lock."""
+    number = display.lstrip(":")
+    try:
+        holder = int(Path(f"/tmp/.X{number}-lock").read_text())
+        os.kill(holder, 0)
+        return False
+    except (OSError, ValueError):
+        return Path(f"/tmp/.X11-unix/X{number}").exists()
 
 
 class Stopped(ProgramTest):
@@ -306,13 +328,15 @@ class Stopped(ProgramTest):
                 test = subprocess.Popen([sys.executable, "-B", "-c", STARTED_AND_WAITING], env=environment,
                                         start_new_session=True, stdout=subprocess.PIPE, stderr=stderr)
                 try:
-                    self.assertEqual(test.stdout.readline(), b"started\n", said.read_text())
+                    started, display = test.stdout.readline().decode().split()
+                    self.assertEqual(started, "started", said.read_text())
                     whom(test.pid, number)
                     test.wait(PATIENCE_SECONDS)
                     deadline = time.monotonic() + PATIENCE_SECONDS
                     while (left := in_session(test.pid)) and time.monotonic() < deadline:
                         time.sleep(0.1)
                     self.assertEqual(left, {})
+                    self.assertFalse(x_socket_left(display), "The X server left its socket")
                     if number != signal.SIGKILL:
                         self.assertEqual(list(temporary.iterdir()), [])
                 finally:
